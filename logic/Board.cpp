@@ -1,0 +1,51 @@
+#include "Board.h"
+
+#include <string>
+
+namespace mavrilo {
+
+namespace {
+
+struct NeighbourSet {
+    std::array<int, 4> cells{};
+    std::size_t count = 0;
+};
+
+using NeighbourTable = std::array<NeighbourSet, kCellCount + 1>;
+
+constexpr NeighbourTable BuildNeighbourTable() {
+    NeighbourTable table{};
+    for (int k = 1; k <= kCellCount; ++k) {
+        const int row = (k - 1) / kBoardSide;
+        const int column = (k - 1) % kBoardSide;
+        auto& set = table[static_cast<std::size_t>(k)];
+        const auto add = [&set](int cell) { set.cells[set.count++] = cell; };
+        if (row > 0)
+            add(k - kBoardSide);
+        if (column > 0)
+            add(k - 1);
+        if (column < kBoardSide - 1)
+            add(k + 1);
+        if (row < kBoardSide - 1)
+            add(k + kBoardSide);
+    }
+    return table;
+}
+
+constexpr NeighbourTable kNeighbourTable = BuildNeighbourTable();
+
+} // namespace
+
+std::string FormatTileText(int n) {
+    std::string text = std::to_string(n);
+    if (text.size() == 1)
+        text.insert(text.begin(), ' ');
+    return text;
+}
+
+std::span<const int> Neighbours(int k) {
+    const auto& set = kNeighbourTable[static_cast<std::size_t>(k)];
+    return {set.cells.data(), set.count};
+}
+
+} // namespace mavrilo

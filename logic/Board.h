@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ControlId.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace mavrilo {
+
+inline constexpr int kCellCount = 16;
+inline constexpr int kTileCount = 15;
+inline constexpr int kBoardSide = 4;
+
+// The text of an empty cell. Only the empty text is blank; " " is not.
+inline constexpr std::string_view kBlank = "";
+
+// The label of cell k, for k = 1 to 16.
+constexpr ControlId CellLabel(int k) {
+    return static_cast<ControlId>(IndexOf(ControlId::Label1) + static_cast<std::size_t>(k - 1));
+}
+
+// " 1" to " 9", then "10" to "15": every tile text is two characters long.
+[[nodiscard]] std::string FormatTileText(int n);
+
+// The cells that share an edge with cell k; no diagonals, no wrap from one row to the next.
+[[nodiscard]] std::span<const int> Neighbours(int k);
+
+} // namespace mavrilo

@@ -1,0 +1,18 @@
+#include "TileMoves.h"
+
+#include "Board.h"
+
+namespace mavrilo {
+
+void MoveTile(ControlOperations& controls, int k) {
+    for (const int j : Neighbours(k)) {
+        if (controls.LabelText(CellLabel(j)) == kBlank) {
+            // Copy before blanking, so the tile's text is never lost.
+            controls.SetLabelText(CellLabel(j), controls.LabelText(CellLabel(k)));
+            controls.SetLabelText(CellLabel(k), kBlank);
+            return;
+        }
+    }
+}
+
+} // namespace mavrilo

@@ -1,0 +1,83 @@
+#include "Layout.h"
+
+#include "Board.h"
+#include "RecordingControls.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace mavrilo {
+namespace {
+
+using testing::NameOf;
+
+TEST(Layout, StacksTheControlsInTheFormsOrder) {
+    std::vector<ControlId> expected = {
+        ControlId::Label26, ControlId::Image1,  ControlId::Line8,   ControlId::Line7,
+        ControlId::Line6,   ControlId::Line5,   ControlId::Label29, ControlId::Label28,
+        ControlId::lblh,    ControlId::lblm,    ControlId::lbls,    ControlId::Label24,
+        ControlId::Line4,   ControlId::Line3,   ControlId::Line2,   ControlId::Line1,
+        ControlId::Label22, ControlId::Label21, ControlId::Label20, ControlId::Label18,
+        ControlId::Label19, ControlId::Label17,
+    };
+    for (int k = 16; k >= 1; --k)
+        expected.push_back(CellLabel(k));
+    expected.push_back(ControlId::Label23);
+    expected.push_back(ControlId::Label25);
+
+    std::vector<ControlId> actual;
+    for (const ControlLayout& layout : StackingOrder())
+        actual.push_back(layout.id);
+    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(LayoutOf(ControlId::Timer1), nullptr);
+}
+
+TEST(Layout, PlacesCellsAndBannerRowsByTheirRules) {
+    struct Case {
+        ControlId id;
+        TwipRect rect;
+    };
+    const std::vector<Case> cases = {
+        {ControlId::Label1, {600, 720, 735, 735}},    {ControlId::Label4, {3480, 720, 735, 735}},
+        {ControlId::Label5, {600, 1680, 735, 735}},   {ControlId::Label11, {2520, 2640, 735, 735}},
+        {ControlId::Label16, {3480, 3600, 735, 735}}, {ControlId::Label17, {600, 720, 3615, 615}},
+        {ControlId::Label18, {600, 1320, 3615, 615}}, {ControlId::Label19, {600, 1920, 3615, 615}},
+        {ControlId::Label20, {600, 2520, 3615, 615}}, {ControlId::Label21, {600, 3120, 3615, 615}},
+        {ControlId::Label22, {600, 3720, 3615, 615}},
+    };
+    for (const Case& c : cases) {
+        const ControlLayout* layout = LayoutOf(c.id);
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(layout->rect.left, c.rect.left) << NameOf(c.id);
+        EXPECT_EQ(layout->rect.top, c.rect.top) << NameOf(c.id);
+        EXPECT_EQ(layout->rect.width, c.rect.width) << NameOf(c.id);
+        EXPECT_EQ(layout->rect.height, c.rect.height) << NameOf(c.id);
+    }
+}
+
+TEST(Layout, InitialCellTextsAreTheSolvedTileTexts) {
+    for (int k = 1; k <= kTileCount; ++k)
+        EXPECT_EQ(LayoutOf(CellLabel(k))->textAtStart, FormatTileText(k));
+    EXPECT_EQ(LayoutOf(CellLabel(16))->textAtStart, kBlank);
+}
+
+TEST(Layout, EveryPositionIsWholePixelsAndEveryControlListedOnce) {
+    std::set<ControlId> seen;
+    for (const ControlLayout& layout : StackingOrder()) {
+        EXPECT_TRUE(seen.insert(layout.id).second) << NameOf(layout.id);
+        for (const int value : {layout.rect.left, layout.rect.top, layout.rect.width,
+                                layout.rect.height, layout.line.from.x, layout.line.from.y,
+                                layout.line.to.x, layout.line.to.y})
+            EXPECT_EQ(value % kTwipsPerPixel, 0) << NameOf(layout.id);
+    }
+    EXPECT_EQ(seen.size(), kControlCount - 1); // all but Timer1
+    const WindowLayout& window = MainWindowLayout();
+    EXPECT_EQ(window.clientWidth / kTwipsPerPixel, 325);
+    EXPECT_EQ(window.clientHeight / kTwipsPerPixel, 400);
+    EXPECT_EQ(window.title, "Mavrilo");
+}
+
+} // namespace
+} // namespace mavrilo

@@ -1,0 +1,32 @@
+# Installs the Debian packages named as arguments that are not installed yet.
+# Meant to be sourced by the project's commands.
+
+EnsurePackages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$package")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        command -v sudo >/dev/null || { echo "Installing ${missing[*]} needs root or sudo." >&2; return 1; }
+        sudo=(sudo)
+    fi
+    echo "Installing ${missing[*]}" >&2
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "${missing[@]}" >/dev/null
+}
+
+# What building the game needs.
+BUILD_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev fonts-dejavu-core culmus)
+
+# What the tests need on top: the unit-test framework, and a real X server with a window
+# manager and tools to click on it, read its screen and query its windows.
+TEST_PACKAGES=(libgtest-dev xvfb xauth openbox xdotool x11-utils x11-apps wmctrl imagemagick)
+
+Jobs() { nproc 2>/dev/null || echo 2; }

@@ -1,0 +1,24 @@
+#include "Form.h"
+
+#include "Layout.h"
+
+namespace mavrilo {
+
+Form::Form() {
+    for (const ControlLayout& layout : StackingOrder()) {
+        texts_[IndexOf(layout.id)] = layout.textAtStart;
+        visible_[IndexOf(layout.id)] = layout.visibleAtStart;
+    }
+}
+
+std::string Form::LabelText(ControlId label) const { return texts_[IndexOf(label)]; }
+
+void Form::SetLabelText(ControlId label, std::string_view text) {
+    texts_[IndexOf(label)] = text;
+}
+
+void Form::SetLabelVisible(ControlId label, bool visible) { visible_[IndexOf(label)] = visible; }
+
+void Form::SetTimerOn(bool on) { timerOn_ = on; }
+
+} // namespace mavrilo

@@ -1,0 +1,18 @@
+#include "HitTest.h"
+
+namespace mavrilo {
+
+std::optional<ControlId> ControlAt(const Form& form, TwipPoint point) {
+    const WindowLayout& window = MainWindowLayout();
+    if (!TwipRect{0, 0, window.clientWidth, window.clientHeight}.Contains(point.x, point.y))
+        return std::nullopt;
+    for (const ControlLayout& layout : StackingOrder()) {
+        if (layout.kind == ControlKind::Line || !form.IsVisible(layout.id))
+            continue;
+        if (layout.rect.Contains(point.x, point.y))
+            return layout.id;
+    }
+    return std::nullopt;
+}
+
+} // namespace mavrilo

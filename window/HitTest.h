@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ControlId.h"
+#include "Form.h"
+#include "Layout.h"
+
+#include <optional>
+
+namespace mavrilo {
+
+// The topmost visible control whose whole rectangle holds the point, transparent parts
+// included. Lines never receive a click; none means the bare window background.
+[[nodiscard]] std::optional<ControlId> ControlAt(const Form& form, TwipPoint point);
+
+} // namespace mavrilo

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "ControlId.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace mavrilo {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+// Positions and sizes in twips, as the form describes them.
+struct TwipRect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    // Half-open, like pixels: the right and bottom edges belong to the next control.
+    [[nodiscard]] constexpr bool Contains(int x, int y) const {
+        return x >= left && x < left + width && y >= top && y < top + height;
+    }
+};
+
+struct TwipPoint {
+    int x = 0;
+    int y = 0;
+};
+
+enum class ControlKind : std::uint8_t { Label, Line, Image };
+enum class Alignment : std::uint8_t { Left, Centre };
+enum class FontFace : std::uint8_t { Default, David };
+
+struct FontSpec {
+    FontFace face = FontFace::Default;
+    int pixelSize = 0; // at 96 dpi: 36 pt is 48 px, 21.75 pt is 29 px
+    bool bold = false;
+};
+
+struct LineSegment {
+    TwipPoint from;
+    TwipPoint to;
+    int widthPixels = 0;
+};
+
+// One control's fixed settings. Labels use every field but `line`; lines only `line`; the
+// image only `rect`.
+struct ControlLayout {
+    ControlId id{};
+    ControlKind kind = ControlKind::Label;
+    TwipRect rect;
+    std::optional<Rgb> background; // none: transparent
+    bool border = false;
+    Alignment alignment = Alignment::Left;
+    bool autoSize = false;
+    FontSpec font;
+    bool visibleAtStart = true;
+    std::string_view textAtStart;
+    LineSegment line;
+};
+
+struct WindowLayout {
+    std::string_view title;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    Rgb background;
+    TwipPoint position; // of the client area's top-left corner on the screen
+    int timerPeriodMs = 0;
+};
+
+[[nodiscard]] const WindowLayout& MainWindowLayout();
+
+// Every drawn control, topmost first.
+[[nodiscard]] std::span<const ControlLayout> StackingOrder();
+
+// The layout of one drawn control; Timer1 has none.
+[[nodiscard]] const ControlLayout* LayoutOf(ControlId id);
+
+} // namespace mavrilo
