@@ -57,14 +57,18 @@ constexpr ControlLayout Label(ControlId id, TwipRect rect, std::optional<Rgb> ba
             autoSize, font, visible, text, {}};
 }
 
+// A line's rectangle is the pixels its stroke covers: every line here is upright or level and
+// has square ends, so drawing and hit-testing can treat it as a filled rectangle.
 constexpr ControlLayout Line(ControlId id, TwipPoint from, TwipPoint to, int widthPixels) {
-    const TwipRect bounds{std::min(from.x, to.x), std::min(from.y, to.y),
-                          std::max(from.x, to.x) - std::min(from.x, to.x),
-                          std::max(from.y, to.y) - std::min(from.y, to.y)};
+    const int halfWidth = (widthPixels / 2) * kTwipsPerPixel;
+    const int left = std::min(from.x, to.x) - halfWidth;
+    const int top = std::min(from.y, to.y) - halfWidth;
+    const int width = std::max(from.x, to.x) - std::min(from.x, to.x) + widthPixels * kTwipsPerPixel;
+    const int height = std::max(from.y, to.y) - std::min(from.y, to.y) + widthPixels * kTwipsPerPixel;
     ControlLayout layout{};
     layout.id = id;
     layout.kind = ControlKind::Line;
-    layout.rect = bounds;
+    layout.rect = {left, top, width, height};
     layout.line = {from, to, widthPixels};
     return layout;
 }

@@ -23,7 +23,7 @@ EnsurePackages() {
 }
 
 # What building the game needs.
-BUILD_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev fonts-dejavu-core culmus)
+BUILD_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core culmus)
 
 # What the tests need on top: the unit-test framework, and a real X server with a window
 # manager and tools to click on it, read its screen and query its windows.

@@ -1,0 +1,25 @@
+#include "MainWindow.h"
+#include "NativeWindow.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int, char** argv) {
+    if (!mavrilo::PrepareDisplay()) {
+        std::fputs("Mavrilo needs a graphical display, and none could be reached.\n", stderr);
+        return 1;
+    }
+    // The game takes no command line: Qt sees the program's name and nothing else.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication application(qtArgc, qtArgv);
+
+    const auto [window, error] = mavrilo::CreateMainWindow();
+    if (!window) {
+        std::fprintf(stderr, "Mavrilo %s.\n", qPrintable(error));
+        return 1;
+    }
+    mavrilo::ShowMainWindow(*window);
+    return application.exec();
+}

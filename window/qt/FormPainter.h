@@ -1,0 +1,16 @@
+#pragma once
+
+#include "FontBook.h"
+#include "Form.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace mavrilo {
+
+// Draws the window's client area: the background, then every visible control from the bottom
+// of the stacking order to the top.
+void PaintForm(QPainter& painter, const Form& form, const FontBook& fonts,
+               const QImage& startPicture);
+
+} // namespace mavrilo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ClockSeededRandom.h"
+#include "FontBook.h"
+#include "Form.h"
+#include "FormEvents.h"
+
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+namespace mavrilo {
+
+// The main window's client area: paints the form, turns mouse presses and releases into
+// clicks and drives Timer1. Every decision is the form's; this only converts pixels and time.
+class FormWidget final : public QWidget {
+public:
+    explicit FormWidget(QImage startPicture, QWidget* parent = nullptr);
+
+    [[nodiscard]] const Form& form() const { return form_; }
+    [[nodiscard]] bool timerActive() const { return timer_.isActive(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    [[nodiscard]] std::optional<ControlId> ControlUnder(QPointF position) const;
+    // After each routed event: the timer follows the form, and one repaint shows the result.
+    void Settle();
+
+    Form form_;
+    ClockSeededRandom random_;
+    FormEvents events_{form_, random_};
+    FontBook fonts_;
+    QImage startPicture_;
+    QTimer timer_;
+    std::optional<ControlId> pressed_;
+};
+
+} // namespace mavrilo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+namespace mavrilo {
+
+// Builds the main window: a fixed dialog frame with a close button only, no taskbar button,
+// the icon and the title, at its place on the screen. Fails with a message when a picture
+// the executable carries cannot be read.
+struct MainWindowResult {
+    std::unique_ptr<QWidget> window;
+    QString error;
+};
+
+[[nodiscard]] MainWindowResult CreateMainWindow();
+
+// Shows the window with its frame hints, which must be on the native window before it is mapped.
+void ShowMainWindow(QWidget& window);
+
+} // namespace mavrilo

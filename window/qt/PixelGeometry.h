@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Layout.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+
+namespace mavrilo {
+
+// The single border: a sunken edge two pixels thick.
+inline constexpr int kBorderPixels = 2;
+
+[[nodiscard]] QRect ToPixels(const TwipRect& rect);
+[[nodiscard]] TwipPoint ToTwips(QPoint pixel);
+[[nodiscard]] QColor ToColor(const Rgb& rgb);
+
+// Where a label's text goes: inside its border.
+[[nodiscard]] QRect TextArea(const ControlLayout& label);
+
+} // namespace mavrilo
