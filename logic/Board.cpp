@@ -19,7 +19,9 @@ constexpr NeighbourTable BuildNeighbourTable() {
         const int row = (k - 1) / kBoardSide;
         const int column = (k - 1) % kBoardSide;
         auto& set = table[static_cast<std::size_t>(k)];
-        const auto add = [&set](int cell) { set.cells[set.count++] = cell; };
+        const auto add = [&set](int cell) {
+            set.cells[set.count++] = cell;
+        };
         if (row > 0)
             add(k - kBoardSide);
         if (column > 0)

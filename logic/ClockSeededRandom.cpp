@@ -18,6 +18,8 @@ void ClockSeededRandom::SeedFromClock() {
     engine_.seed(seed);
 }
 
-float ClockSeededRandom::NextValue() { return UnitFloatFromBits(engine_()); }
+float ClockSeededRandom::NextValue() {
+    return UnitFloatFromBits(engine_());
+}
 
 } // namespace mavrilo

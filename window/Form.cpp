@@ -11,14 +11,20 @@ Form::Form() {
     }
 }
 
-std::string Form::LabelText(ControlId label) const { return texts_[IndexOf(label)]; }
+std::string Form::LabelText(ControlId label) const {
+    return texts_[IndexOf(label)];
+}
 
 void Form::SetLabelText(ControlId label, std::string_view text) {
     texts_[IndexOf(label)] = text;
 }
 
-void Form::SetLabelVisible(ControlId label, bool visible) { visible_[IndexOf(label)] = visible; }
+void Form::SetLabelVisible(ControlId label, bool visible) {
+    visible_[IndexOf(label)] = visible;
+}
 
-void Form::SetTimerOn(bool on) { timerOn_ = on; }
+void Form::SetTimerOn(bool on) {
+    timerOn_ = on;
+}
 
 } // namespace mavrilo

@@ -17,7 +17,9 @@ void ClickCell(Form& form, RandomSource&, ControlId cell) {
     MoveTile(form, static_cast<int>(IndexOf(cell) - IndexOf(ControlId::Label1)) + 1);
 }
 
-void ClickStartPicture(Form& form, RandomSource& random, ControlId) { DealTiles(form, random); }
+void ClickStartPicture(Form& form, RandomSource& random, ControlId) {
+    DealTiles(form, random);
+}
 
 constexpr std::array<ClickOperation, kControlCount> BuildClickTable() {
     std::array<ClickOperation, kControlCount> table{};

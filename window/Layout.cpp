@@ -53,8 +53,9 @@ constexpr std::array<BannerRow, 6> kBannerStacking = {{
 constexpr ControlLayout Label(ControlId id, TwipRect rect, std::optional<Rgb> background,
                               bool border, Alignment alignment, bool autoSize, FontSpec font,
                               bool visible, std::string_view text) {
-    return {id, ControlKind::Label, rect, background, border, alignment,
-            autoSize, font, visible, text, {}};
+    return {id,        ControlKind::Label, rect, background, border,
+            alignment, autoSize,           font, visible,    text,
+            {}};
 }
 
 // A line's rectangle is the pixels its stroke covers: every line here is upright or level and
@@ -63,8 +64,10 @@ constexpr ControlLayout Line(ControlId id, TwipPoint from, TwipPoint to, int wid
     const int halfWidth = (widthPixels / 2) * kTwipsPerPixel;
     const int left = std::min(from.x, to.x) - halfWidth;
     const int top = std::min(from.y, to.y) - halfWidth;
-    const int width = std::max(from.x, to.x) - std::min(from.x, to.x) + widthPixels * kTwipsPerPixel;
-    const int height = std::max(from.y, to.y) - std::min(from.y, to.y) + widthPixels * kTwipsPerPixel;
+    const int width =
+        std::max(from.x, to.x) - std::min(from.x, to.x) + widthPixels * kTwipsPerPixel;
+    const int height =
+        std::max(from.y, to.y) - std::min(from.y, to.y) + widthPixels * kTwipsPerPixel;
     ControlLayout layout{};
     layout.id = id;
     layout.kind = ControlKind::Line;
@@ -94,7 +97,9 @@ constexpr std::size_t kDrawnControlCount = 40;
 constexpr std::array<ControlLayout, kDrawnControlCount> BuildStackingOrder() {
     std::array<ControlLayout, kDrawnControlCount> order{};
     std::size_t next = 0;
-    const auto add = [&](const ControlLayout& layout) { order[next++] = layout; };
+    const auto add = [&](const ControlLayout& layout) {
+        order[next++] = layout;
+    };
     constexpr auto none = std::nullopt;
 
     add(Label(ControlId::Label26, {1560, 120, 1710, 255}, none, true, Alignment::Left, true,
@@ -128,10 +133,10 @@ constexpr std::array<ControlLayout, kDrawnControlCount> BuildStackingOrder() {
         add(Banner(row));
     for (int k = 16; k >= 1; --k)
         add(Cell(k));
-    add(Label(ControlId::Label23, {360, 480, 4095, 4095}, kLightBlue, false, Alignment::Left,
-              false, kDefaultFont, true, ""));
-    add(Label(ControlId::Label25, {240, 4800, 2535, 615}, kDarkCyan, false, Alignment::Left,
-              false, kDefaultFont, true, ""));
+    add(Label(ControlId::Label23, {360, 480, 4095, 4095}, kLightBlue, false, Alignment::Left, false,
+              kDefaultFont, true, ""));
+    add(Label(ControlId::Label25, {240, 4800, 2535, 615}, kDarkCyan, false, Alignment::Left, false,
+              kDefaultFont, true, ""));
     return order;
 }
 
@@ -141,9 +146,13 @@ constexpr WindowLayout kMainWindow{"Mavrilo", 4875, 6000, kCyan, {1890, 330}, 10
 
 } // namespace
 
-const WindowLayout& MainWindowLayout() { return kMainWindow; }
+const WindowLayout& MainWindowLayout() {
+    return kMainWindow;
+}
 
-std::span<const ControlLayout> StackingOrder() { return kStackingOrder; }
+std::span<const ControlLayout> StackingOrder() {
+    return kStackingOrder;
+}
 
 const ControlLayout* LayoutOf(ControlId id) {
     const auto found = std::ranges::find(kStackingOrder, id, &ControlLayout::id);

@@ -56,11 +56,11 @@ RecordingControls Running() {
 
 TEST(TickClock, AdvancesOneSecondAndRollsOver) {
     const std::vector<std::pair<ClockReading, ClockReading>> cases = {
-        {{"00", "00", "00"}, {"00", "00", "1"}},   {{"00", "00", "9"}, {"00", "00", "10"}},
-        {{"00", "00", "58"}, {"00", "00", "59"}},  {{"00", "00", "59"}, {"00", "1", "00"}},
-        {{"00", "1", "59"}, {"00", "2", "00"}},    {{"00", "59", "59"}, {"1", "00", "00"}},
-        {{"9", "59", "59"}, {"10", "00", "00"}},   {{"99", "59", "59"}, {"100", "00", "00"}},
-        {{"3", "59", "58"}, {"3", "59", "59"}},    {{"00", "58", "59"}, {"00", "59", "00"}},
+        {{"00", "00", "00"}, {"00", "00", "1"}},  {{"00", "00", "9"}, {"00", "00", "10"}},
+        {{"00", "00", "58"}, {"00", "00", "59"}}, {{"00", "00", "59"}, {"00", "1", "00"}},
+        {{"00", "1", "59"}, {"00", "2", "00"}},   {{"00", "59", "59"}, {"1", "00", "00"}},
+        {{"9", "59", "59"}, {"10", "00", "00"}},  {{"99", "59", "59"}, {"100", "00", "00"}},
+        {{"3", "59", "58"}, {"3", "59", "59"}},   {{"00", "58", "59"}, {"00", "59", "00"}},
     };
     for (const auto& [before, after] : cases) {
         RecordingControls controls = Running();
@@ -117,9 +117,9 @@ TEST(IsSolved, ComparesTextsExactly) {
         std::string text;
     };
     const std::vector<Case> cases = {
-        {"DigitWithoutItsSpace", 7, "7"},  {"TrailingSpace", 7, "7 "},
-        {"TwoSpacesBefore", 3, "  3"},      {"LeadingZero", 9, "09"},
-        {"BlankInsteadOfTile", 15, ""},     {"SingleSpaceIsNotBlankOrTile", 1, " "},
+        {"DigitWithoutItsSpace", 7, "7"},    {"TrailingSpace", 7, "7 "},
+        {"TwoSpacesBefore", 3, "  3"},       {"LeadingZero", 9, "09"},
+        {"BlankInsteadOfTile", 15, ""},      {"SingleSpaceIsNotBlankOrTile", 1, " "},
         {"TilesOf14And15Swapped", 14, "15"},
     };
     RecordingControls solved;

@@ -71,9 +71,9 @@ TEST(DealTiles, RunsItsStepsInOrderAndWritesEveryCellThroughLabel24) {
     DealTiles(controls, random);
 
     std::vector<std::string> expected = {
-        "hide Label17",    "hide Label18",    "hide Label19",    "hide Label20",
-        "hide Label21",    "hide Label22",    "timer on",        "seed",
-        "set lbls '00'",   "set lblm '00'",   "set lblh '00'",   "set Label16 ''",
+        "hide Label17",  "hide Label18",  "hide Label19",  "hide Label20",
+        "hide Label21",  "hide Label22",  "timer on",      "seed",
+        "set lbls '00'", "set lblm '00'", "set lblh '00'", "set Label16 ''",
     };
     expected.insert(expected.end(), values.size(), "draw");
     const std::vector<int> dealt = {3, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
@@ -156,11 +156,13 @@ TEST(DealTiles, RealDealsAreSolvablePermutationsSpreadEvenly) {
         ASSERT_TRUE(IsSolvable(numbers)) << "deal " << deal;
         ASSERT_EQ(controls.LabelText(ControlId::Label24), std::to_string(numbers[14]));
         std::ranges::sort(cells);
-        ASSERT_EQ(cells, [&] {
-            auto sorted = allTiles;
-            std::ranges::sort(sorted);
-            return sorted;
-        }()) << "deal " << deal;
+        ASSERT_EQ(cells,
+                  [&] {
+                      auto sorted = allTiles;
+                      std::ranges::sort(sorted);
+                      return sorted;
+                  }())
+            << "deal " << deal;
     }
 
     // Chi-square over 15 cells of 15 tiles: 210 degrees of freedom, so a mean of 210 and a

@@ -38,9 +38,9 @@ TEST(GetRandomInteger, FloorsTheScaledValueInSinglePrecision) {
     };
     ASSERT_EQ(kLargestBelowOne, std::nextafter(1.0f, 0.0f));
     const std::vector<Case> cases = {
-        {1, 15, 0.0f, 1},  {1, 15, kLargestBelowOne, 15}, {1, 15, 0.5f, 8},
-        {0, 9, 0.0f, 0},   {0, 9, kLargestBelowOne, 9},   {-5, 5, 0.0f, -5},
-        {-5, 5, 0.5f, 0},  {1, 1, kLargestBelowOne, 1},   {1, 15, 1.0f / 15.0f - 1e-7f, 1},
+        {1, 15, 0.0f, 1}, {1, 15, kLargestBelowOne, 15}, {1, 15, 0.5f, 8},
+        {0, 9, 0.0f, 0},  {0, 9, kLargestBelowOne, 9},   {-5, 5, 0.0f, -5},
+        {-5, 5, 0.5f, 0}, {1, 1, kLargestBelowOne, 1},   {1, 15, 1.0f / 15.0f - 1e-7f, 1},
     };
     for (const Case& c : cases) {
         FixedValue random(c.r);

@@ -21,8 +21,12 @@ float ScriptedRandom::NextValue() {
     return values_[next_++];
 }
 
-float ValueDrawing(int n) { return (static_cast<float>(n) - 0.5f) / 15.0f; }
+float ValueDrawing(int n) {
+    return (static_cast<float>(n) - 0.5f) / 15.0f;
+}
 
-float FixedSeedRandom::NextValue() { return UnitFloatFromBits(engine_()); }
+float FixedSeedRandom::NextValue() {
+    return UnitFloatFromBits(engine_());
+}
 
 } // namespace mavrilo::testing

@@ -12,7 +12,9 @@ namespace {
 
 using testing::NameOf;
 
-std::string Describe(std::optional<ControlId> id) { return id ? NameOf(*id) : "background"; }
+std::string Describe(std::optional<ControlId> id) {
+    return id ? NameOf(*id) : "background";
+}
 
 struct PointCase {
     const char* where;
@@ -27,34 +29,35 @@ void ExpectReceivers(const Form& form, const std::vector<PointCase>& cases) {
 
 TEST(ControlAt, FindsTheTopmostVisibleControlUnderThePoint) {
     const Form form;
-    ExpectReceivers(form, {
-        {"inside cell 1", {700, 800}, ControlId::Label1},
-        {"top-left pixel of cell 1", {600, 720}, ControlId::Label1},
-        {"last pixel of cell 16", {4200, 4320}, ControlId::Label16},
-        {"gap between cells 1 and 2", {1400, 800}, ControlId::Label23},
-        {"gap between rows 1 and 2", {700, 1500}, ControlId::Label23},
-        {"board margin inside the frame", {450, 600}, ControlId::Label23},
-        {"on the top frame line", {2000, 480}, ControlId::Label23},
-        {"on the left frame line", {360, 2000}, ControlId::Label23},
-        {"on the right frame line", {4440, 2000}, ControlId::Label23},
-        {"right of the board background", {4470, 2000}, std::nullopt},
-        {"clock seconds under the picture", {2600, 5000}, ControlId::Image1},
-        {"clock frame's right side", {2760, 5100}, ControlId::Image1},
-        {"clock background's last pixel", {2760, 5400}, ControlId::Image1},
-        {"clock seconds left of the picture", {2100, 5000}, ControlId::lbls},
-        {"clock hours", {400, 5000}, ControlId::lblh},
-        {"clock minutes", {1300, 5000}, ControlId::lblm},
-        {"colon above the digits", {1000, 4700}, ControlId::Label28},
-        {"second colon", {1850, 4700}, ControlId::Label29},
-        {"clock background", {300, 5350}, ControlId::Label25},
-        {"on the clock frame's left side", {240, 5100}, ControlId::Label25},
-        {"caption", {1600, 150}, ControlId::Label26},
-        {"bare window", {100, 100}, std::nullopt},
-        {"below the clock", {2000, 5900}, std::nullopt},
-        {"picture's bottom-right corner", {4860, 5985}, ControlId::Image1},
-        {"left of the client area", {-15, 100}, std::nullopt},
-        {"below the client area, on Label24's rectangle", {2100, 6975}, std::nullopt},
-    });
+    ExpectReceivers(
+        form, {
+                  {"inside cell 1", {700, 800}, ControlId::Label1},
+                  {"top-left pixel of cell 1", {600, 720}, ControlId::Label1},
+                  {"last pixel of cell 16", {4200, 4320}, ControlId::Label16},
+                  {"gap between cells 1 and 2", {1400, 800}, ControlId::Label23},
+                  {"gap between rows 1 and 2", {700, 1500}, ControlId::Label23},
+                  {"board margin inside the frame", {450, 600}, ControlId::Label23},
+                  {"on the top frame line", {2000, 480}, ControlId::Label23},
+                  {"on the left frame line", {360, 2000}, ControlId::Label23},
+                  {"on the right frame line", {4440, 2000}, ControlId::Label23},
+                  {"right of the board background", {4470, 2000}, std::nullopt},
+                  {"clock seconds under the picture", {2600, 5000}, ControlId::Image1},
+                  {"clock frame's right side", {2760, 5100}, ControlId::Image1},
+                  {"clock background's last pixel", {2760, 5400}, ControlId::Image1},
+                  {"clock seconds left of the picture", {2100, 5000}, ControlId::lbls},
+                  {"clock hours", {400, 5000}, ControlId::lblh},
+                  {"clock minutes", {1300, 5000}, ControlId::lblm},
+                  {"colon above the digits", {1000, 4700}, ControlId::Label28},
+                  {"second colon", {1850, 4700}, ControlId::Label29},
+                  {"clock background", {300, 5350}, ControlId::Label25},
+                  {"on the clock frame's left side", {240, 5100}, ControlId::Label25},
+                  {"caption", {1600, 150}, ControlId::Label26},
+                  {"bare window", {100, 100}, std::nullopt},
+                  {"below the clock", {2000, 5900}, std::nullopt},
+                  {"picture's bottom-right corner", {4860, 5985}, ControlId::Image1},
+                  {"left of the client area", {-15, 100}, std::nullopt},
+                  {"below the client area, on Label24's rectangle", {2100, 6975}, std::nullopt},
+              });
 }
 
 TEST(ControlAt, BannerCoversEveryPointOfTheCells) {
@@ -70,14 +73,14 @@ TEST(ControlAt, BannerCoversEveryPointOfTheCells) {
         }
     }
     ExpectReceivers(form, {
-        {"row 1 alone", {700, 1000}, ControlId::Label17},
-        {"rows 1 and 2 overlap", {700, 1320}, ControlId::Label18},
-        {"rows 2 and 3 overlap", {700, 1920}, ControlId::Label18},
-        {"rows 3 and 4 overlap", {700, 2520}, ControlId::Label20},
-        {"last pixel of row 6", {4200, 4320}, ControlId::Label22},
-        {"gap outside the banner", {450, 600}, ControlId::Label23},
-        {"start picture still reachable", {2600, 5000}, ControlId::Image1},
-    });
+                              {"row 1 alone", {700, 1000}, ControlId::Label17},
+                              {"rows 1 and 2 overlap", {700, 1320}, ControlId::Label18},
+                              {"rows 2 and 3 overlap", {700, 1920}, ControlId::Label18},
+                              {"rows 3 and 4 overlap", {700, 2520}, ControlId::Label20},
+                              {"last pixel of row 6", {4200, 4320}, ControlId::Label22},
+                              {"gap outside the banner", {450, 600}, ControlId::Label23},
+                              {"start picture still reachable", {2600, 5000}, ControlId::Image1},
+                          });
 }
 
 TEST(ControlAt, HiddenControlsReceiveNothing) {
@@ -85,10 +88,10 @@ TEST(ControlAt, HiddenControlsReceiveNothing) {
     form.SetLabelVisible(ControlId::Label1, false);
     form.SetLabelVisible(ControlId::Image1, false);
     ExpectReceivers(form, {
-        {"hidden cell", {700, 800}, ControlId::Label23},
-        {"hidden picture over the clock", {2600, 5000}, ControlId::lbls},
-        {"hidden picture off the clock", {4000, 5500}, std::nullopt},
-    });
+                              {"hidden cell", {700, 800}, ControlId::Label23},
+                              {"hidden picture over the clock", {2600, 5000}, ControlId::lbls},
+                              {"hidden picture off the clock", {4000, 5500}, std::nullopt},
+                          });
 }
 
 } // namespace

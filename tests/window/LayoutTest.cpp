@@ -67,9 +67,9 @@ TEST(Layout, EveryPositionIsWholePixelsAndEveryControlListedOnce) {
     std::set<ControlId> seen;
     for (const ControlLayout& layout : StackingOrder()) {
         EXPECT_TRUE(seen.insert(layout.id).second) << NameOf(layout.id);
-        for (const int value : {layout.rect.left, layout.rect.top, layout.rect.width,
-                                layout.rect.height, layout.line.from.x, layout.line.from.y,
-                                layout.line.to.x, layout.line.to.y})
+        for (const int value :
+             {layout.rect.left, layout.rect.top, layout.rect.width, layout.rect.height,
+              layout.line.from.x, layout.line.from.y, layout.line.to.x, layout.line.to.y})
             EXPECT_EQ(value % kTwipsPerPixel, 0) << NameOf(layout.id);
     }
     EXPECT_EQ(seen.size(), kControlCount - 1); // all but Timer1

@@ -26,8 +26,9 @@ QStringList ClockTexts() {
     return texts;
 }
 
-int InkWidth(const QFontMetrics& metrics, const QString& text) {
-    return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right() + 1);
+// Where the glyphs' ink ends, from the text's left edge: what must not be cut off.
+int InkRight(const QFontMetrics& metrics, const QString& text) {
+    return metrics.tightBoundingRect(text).right() + 1;
 }
 
 QFont Fitted(ControlId sample, const QStringList& texts) {
@@ -53,9 +54,8 @@ int FittingStretch(QFont font, const QStringList& texts, int widthPixels) {
     for (int stretch = 100; stretch > kNarrowestStretch; --stretch) {
         font.setStretch(stretch);
         const QFontMetrics metrics(font);
-        if (std::ranges::all_of(texts, [&](const QString& t) {
-                return InkWidth(metrics, t) <= widthPixels;
-            }))
+        if (std::ranges::all_of(
+                texts, [&](const QString& t) { return InkRight(metrics, t) <= widthPixels; }))
             return stretch;
     }
     return kNarrowestStretch;

@@ -54,9 +54,8 @@ void PaintLabel(QPainter& painter, const ControlLayout& label, const QFont& font
         return;
     const int inset = label.border ? kBorderPixels : 0;
     const QRect area = rect.adjusted(inset, inset, -inset, -inset);
-    const int alignment =
-        Qt::AlignTop | Qt::TextSingleLine |
-        (label.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+    const int alignment = Qt::AlignTop | Qt::TextSingleLine |
+                          (label.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setFont(font);

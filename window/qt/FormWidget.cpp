@@ -1,8 +1,8 @@
 #include "FormWidget.h"
 
+#include "FormPainter.h"
 #include "HitTest.h"
 #include "PixelGeometry.h"
-#include "FormPainter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,8 +11,8 @@
 
 namespace mavrilo {
 
-FormWidget::FormWidget(QImage startPicture, QWidget* parent)
-    : QWidget(parent), startPicture_(std::move(startPicture)) {
+FormWidget::FormWidget(QImage startPicture, std::unique_ptr<RandomSource> random)
+    : random_(std::move(random)), startPicture_(std::move(startPicture)) {
     const WindowLayout& window = MainWindowLayout();
     setFixedSize(window.clientWidth / kTwipsPerPixel, window.clientHeight / kTwipsPerPixel);
     setFocusPolicy(Qt::NoFocus);

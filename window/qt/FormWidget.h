@@ -1,14 +1,15 @@
 #pragma once
 
-#include "ClockSeededRandom.h"
 #include "FontBook.h"
 #include "Form.h"
 #include "FormEvents.h"
+#include "RandomSource.h"
 
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 namespace mavrilo {
@@ -17,7 +18,7 @@ namespace mavrilo {
 // clicks and drives Timer1. Every decision is the form's; this only converts pixels and time.
 class FormWidget final : public QWidget {
 public:
-    explicit FormWidget(QImage startPicture, QWidget* parent = nullptr);
+    FormWidget(QImage startPicture, std::unique_ptr<RandomSource> random);
 
     [[nodiscard]] const Form& form() const { return form_; }
     [[nodiscard]] bool timerActive() const { return timer_.isActive(); }
@@ -33,8 +34,8 @@ private:
     void Settle();
 
     Form form_;
-    ClockSeededRandom random_;
-    FormEvents events_{form_, random_};
+    std::unique_ptr<RandomSource> random_;
+    FormEvents events_{form_, *random_};
     FontBook fonts_;
     QImage startPicture_;
     QTimer timer_;

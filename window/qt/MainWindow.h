@@ -1,5 +1,8 @@
 #pragma once
 
+#include "ClockSeededRandom.h"
+#include "FormWidget.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -11,11 +14,12 @@ namespace mavrilo {
 // the icon and the title, at its place on the screen. Fails with a message when a picture
 // the executable carries cannot be read.
 struct MainWindowResult {
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<FormWidget> window;
     QString error;
 };
 
-[[nodiscard]] MainWindowResult CreateMainWindow();
+[[nodiscard]] MainWindowResult
+CreateMainWindow(std::unique_ptr<RandomSource> random = std::make_unique<ClockSeededRandom>());
 
 // Shows the window with its frame hints, which must be on the native window before it is mapped.
 void ShowMainWindow(QWidget& window);

@@ -23,7 +23,9 @@ constexpr std::uint32_t kMotifBorder = 0x2;
 constexpr std::uint32_t kMotifTitle = 0x8;
 constexpr std::uint32_t kMotifMenu = 0x10;
 
-bool UsesX11(std::string_view platform) { return platform.empty() || platform.starts_with("xcb"); }
+bool UsesX11(std::string_view platform) {
+    return platform.empty() || platform.starts_with("xcb");
+}
 
 xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
     const auto cookie =
@@ -67,11 +69,11 @@ void SetFrameHints(QWidget& window) {
     // Qt always asks for resizing as well; a fixed dialog frame wants only moving and closing.
     const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
     if (motif != XCB_ATOM_NONE) {
-        const std::array<std::uint32_t, 5> hints = {
-            kMotifFunctionsAndDecorations, kMotifMove | kMotifClose,
-            kMotifBorder | kMotifTitle | kMotifMenu, 0, 0};
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motif, motif, 32,
-                            hints.size(), hints.data());
+        const std::array<std::uint32_t, 5> hints = {kMotifFunctionsAndDecorations,
+                                                    kMotifMove | kMotifClose,
+                                                    kMotifBorder | kMotifTitle | kMotifMenu, 0, 0};
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motif, motif, 32, hints.size(),
+                            hints.data());
     }
     xcb_flush(connection);
 }

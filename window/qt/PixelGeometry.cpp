@@ -11,7 +11,9 @@ TwipPoint ToTwips(QPoint pixel) {
     return {pixel.x() * kTwipsPerPixel, pixel.y() * kTwipsPerPixel};
 }
 
-QColor ToColor(const Rgb& rgb) { return {rgb.red, rgb.green, rgb.blue}; }
+QColor ToColor(const Rgb& rgb) {
+    return {rgb.red, rgb.green, rgb.blue};
+}
 
 QRect TextArea(const ControlLayout& label) {
     const int inset = label.border ? kBorderPixels : 0;

@@ -1,0 +1,47 @@
+#include "Board.h"
+#include "WindowFixture.h"
+
+namespace mavrilo::testing {
+namespace {
+
+using ClicksTest = WindowTest;
+
+TEST_F(ClicksTest, AClickOnATileBesideTheBlankMovesItAndRepaints) {
+    Click(ControlId::Label12);
+    EXPECT_EQ(window->form().LabelText(ControlId::Label16), "12");
+    EXPECT_EQ(window->form().LabelText(ControlId::Label12), "");
+    QTest::qWait(0); // let the scheduled repaint happen
+    const QImage screen = Screen();
+    EXPECT_TRUE(HasInk(screen, PixelsOf(ControlId::Label16).adjusted(2, 2, -2, -2)));
+    EXPECT_FALSE(HasInk(screen, PixelsOf(ControlId::Label12).adjusted(2, 2, -2, -2)));
+}
+
+TEST_F(ClicksTest, ClicksThatReachNoCellDoNothing) {
+    ClickAt({96, 60}); // the gap between cells 1 and 2
+    ClickAt(PixelsOf(ControlId::Label12).center(), Qt::RightButton);
+    ClickAt({100, 335}); // the clock's minutes
+    ClickAt({5, 5});     // the bare window
+    QTest::mousePress(window.get(), Qt::LeftButton, {}, PixelsOf(ControlId::Label12).center());
+    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, PixelsOf(ControlId::Label8).center());
+    EXPECT_EQ(window->form().LabelText(ControlId::Label16), "");
+    EXPECT_EQ(window->form().LabelText(ControlId::Label12), "12");
+    EXPECT_FALSE(window->timerActive());
+}
+
+TEST_F(ClicksTest, ThePicturesPartOverTheClockDealsAndStartsTheTimer) {
+    ClickAt({175, 340}); // transparent, over the seconds
+    EXPECT_TRUE(window->form().TimerOn());
+    EXPECT_TRUE(window->timerActive());
+}
+
+TEST_F(ClicksTest, TheBannerSwallowsClicksAndTheTimerStops) {
+    DealSolvedAndWaitForTheBanner();
+    EXPECT_FALSE(window->timerActive());
+    EXPECT_EQ(window->form().LabelText(ControlId::lbls), "1");
+    Click(ControlId::Label12);
+    Click(ControlId::Label15);
+    EXPECT_EQ(window->form().LabelText(ControlId::Label16), "");
+}
+
+} // namespace
+} // namespace mavrilo::testing
