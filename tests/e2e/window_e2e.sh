@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The real executable in a real X server under openbox: its frame, place, icon and hints, a
+# move, a deal, keys that do nothing, and closing.
+set -euo pipefail
+exe=$1
+source "$(dirname "$0")/xsession.sh"
+StartXSession
+StartApp "$exe"
+shots=$XSESSION_DIR
+
+# Where the client area is on the screen.
+info=$(xwininfo -id "$APP_WINDOW")
+grep -q 'Absolute upper-left X:  126$' <<<"$info" || Fail "client area not at x 126: $info"
+grep -q 'Absolute upper-left Y:  22$' <<<"$info" || Fail "client area not at y 22: $info"
+grep -q 'Width: 325$' <<<"$info" || Fail "client area not 325 wide: $info"
+grep -q 'Height: 400$' <<<"$info" || Fail "client area not 400 high: $info"
+X0=126
+Y0=22
+
+props=$(xprop -id "$APP_WINDOW")
+grep -q '^WM_NAME(.*) = "Mavrilo"$' <<<"$props" || Fail "title is not Mavrilo"
+grep -q '^_NET_WM_STATE(ATOM) = .*_NET_WM_STATE_SKIP_TASKBAR' <<<"$props" || Fail "no skip-taskbar state"
+grep -q 'Icon (32 x 32)' <<<"$props" || Fail "no 32 x 32 icon"
+grep -q 'program specified minimum size: 325 by 400' <<<"$props" || Fail "no fixed minimum size"
+grep -q 'program specified maximum size: 325 by 400' <<<"$props" || Fail "no fixed maximum size"
+read -r flags functions decorations < <(xprop -id "$APP_WINDOW" _MOTIF_WM_HINTS |
+    sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3}')
+(( (flags & 1) && (flags & 2) )) || Fail "Motif hints set no functions or decorations"
+(( (functions & 0x1A) == 0 )) || Fail "Motif hints ask to resize, minimize or maximize: $functions"
+(( (decorations & 0x64) == 0 )) || Fail "Motif hints ask for resize handles or buttons: $decorations"
+actions=$(xprop -id "$APP_WINDOW" _NET_WM_ALLOWED_ACTIONS)
+for action in _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT _NET_WM_ACTION_RESIZE; do
+    ! grep -q "$action" <<<"$actions" || Fail "the window manager offers $action"
+done
+grep -q _NET_WM_ACTION_CLOSE <<<"$actions" || Fail "the window cannot be closed"
+
+# Asking for another size changes nothing.
+xdotool windowsize "$APP_WINDOW" 500 500
+sleep 0.3
+xwininfo -id "$APP_WINDOW" | grep -q 'Width: 325$' || Fail "the window was resized"
+
+Screenshot "$shots/start.png"
+[ "$(PixelAt "$shots/start.png" $((X0 + 5)) $((Y0 + 5)))" = 00FFFF ] || Fail "background is not cyan"
+[ "$(PixelAt "$shots/start.png" $((X0 + 264)) $((Y0 + 272)))" = 80FF80 ] || Fail "cell 16 is not light green"
+HasInk "$shots/start.png" "45x45+$((X0 + 234))+$((Y0 + 178))" || Fail "cell 12 shows no tile at start"
+
+# Keys do nothing.
+xdotool key --window "$APP_WINDOW" Escape Return space Tab Down
+sleep 0.3
+kill -0 "$APP_PID" 2>/dev/null || Fail "a key closed the window"
+
+# A click on tile 12 slides it into the blank cell 16.
+xdotool mousemove --sync $((X0 + 256)) $((Y0 + 200)) click 1
+sleep 0.5
+Screenshot "$shots/moved.png"
+HasInk "$shots/moved.png" "45x45+$((X0 + 234))+$((Y0 + 242))" || Fail "tile 12 did not arrive in cell 16"
+! HasInk "$shots/moved.png" "45x45+$((X0 + 234))+$((Y0 + 178))" || Fail "cell 12 is not blank after the move"
+
+# A click on the start picture deals and starts the clock.
+seconds="41x41+$((X0 + 136))+$((Y0 + 320))"
+convert "$shots/moved.png" -crop "$seconds" +repage "$shots/seconds-before.png"
+xdotool mousemove --sync $((X0 + 250)) $((Y0 + 357)) click 1
+sleep 2.5
+Screenshot "$shots/dealt.png"
+convert "$shots/dealt.png" -crop "$seconds" +repage "$shots/seconds-after.png"
+changed=$(compare -metric AE "$shots/seconds-before.png" "$shots/seconds-after.png" null: 2>&1 || true)
+[ "${changed%% *}" -gt 0 ] || Fail "the clock's seconds did not change after a deal"
+! HasInk "$shots/dealt.png" "45x45+$((X0 + 234))+$((Y0 + 242))" || Fail "cell 16 is not blank after a deal"
+
+CloseApp
+
+# At twice the scale the window has twice the pixels.
+QT_SCALE_FACTOR=2 StartApp "$exe"
+info=$(xwininfo -id "$APP_WINDOW")
+grep -q 'Width: 650$' <<<"$info" && grep -q 'Height: 800$' <<<"$info" ||
+    Fail "at scale factor 2 the window is not 650 x 800: $info"
+CloseApp
+echo "window end-to-end: all checks passed"

@@ -1,0 +1,75 @@
+# A private X server with a window manager, for tests of the real executable.
+# Source it; StartXSession sets DISPLAY and everything started here ends with the shell.
+
+XSESSION_DIR=$(mktemp -d)
+XSESSION_PIDS=()
+
+StopXSession() {
+    local pid
+    for pid in "${XSESSION_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$XSESSION_DIR"
+}
+trap StopXSession EXIT
+
+Fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Polls a command until it succeeds, for at most $1 tenths of a second.
+WaitFor() {
+    local tenths=$1
+    shift
+    local i
+    for ((i = 0; i < tenths; i++)); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+StartXSession() {
+    # -displayfd picks a free display number, so tests never collide on a fixed one.
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$XSESSION_DIR/display" \
+        2>"$XSESSION_DIR/xvfb.log" &
+    XSESSION_PIDS+=($!)
+    WaitFor 100 test -s "$XSESSION_DIR/display" || Fail "Xvfb did not start: $(cat "$XSESSION_DIR/xvfb.log")"
+    export DISPLAY=":$(head -n 1 "$XSESSION_DIR/display")"
+    openbox >"$XSESSION_DIR/openbox.log" 2>&1 &
+    XSESSION_PIDS+=($!)
+    WaitFor 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+        Fail "openbox did not start"
+}
+
+# Starts the executable and waits for its window; sets APP_PID and APP_WINDOW.
+StartApp() {
+    "$@" >"$XSESSION_DIR/app.log" 2>&1 &
+    APP_PID=$!
+    XSESSION_PIDS+=("$APP_PID")
+    APP_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mavrilo$' | head -n 1) ||
+        Fail "no Mavrilo window appeared: $(cat "$XSESSION_DIR/app.log")"
+    # The window manager frames the window before it is placed; wait until it is.
+    WaitFor 50 sh -c "xwininfo -id $APP_WINDOW | grep -q 'Map State: IsViewable'" ||
+        Fail "the window was never shown"
+    sleep 0.5
+}
+
+# Closes the window the way the window manager's close button does; expects exit status 0.
+CloseApp() {
+    wmctrl -c Mavrilo || Fail "wmctrl could not close the window"
+    local status=0
+    timeout 10 tail --pid="$APP_PID" -f /dev/null || Fail "Mavrilo did not end after closing"
+    wait "$APP_PID" || status=$?
+    [ "$status" -eq 0 ] || Fail "Mavrilo ended with status $status after closing"
+}
+
+Screenshot() { import -window root "$1"; }
+
+# The colour of one screen pixel, as RRGGBB.
+PixelAt() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+
+# The darkest grey level, 0 to 1, in a rectangle of the screen: below 0.4 is text.
+DarkestIn() { convert "$1" -crop "$2" +repage -colorspace gray -format '%[fx:minima]' info:; }
+
+HasInk() { awk -v v="$(DarkestIn "$1" "$2")" 'BEGIN { exit !(v < 0.4) }'; }
