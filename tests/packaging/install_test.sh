@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# `cmake --install` puts exactly the game's files in place, and the desktop's validators accept
+# its menu entry and catalogue description.
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+Fail() { echo "FAIL: $*" >&2; exit 1; }
+
+DESTDIR="$scratch" cmake --install "$build" --prefix /usr >/dev/null
+expected="usr/bin/mavrilo
+usr/share/applications/org.mavrilo.Mavrilo.desktop
+usr/share/icons/hicolor/128x128/apps/mavrilo.png
+usr/share/icons/hicolor/32x32/apps/mavrilo.png
+usr/share/icons/hicolor/64x64/apps/mavrilo.png
+usr/share/man/man6/mavrilo.6.gz
+usr/share/metainfo/org.mavrilo.Mavrilo.metainfo.xml"
+actual=$(cd "$scratch" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
+[ "$actual" = "$(LC_ALL=C sort <<<"$expected")" ] || Fail "installed files differ:
+$(diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual"))"
+
+desktop-file-validate "$scratch/usr/share/applications/org.mavrilo.Mavrilo.desktop" ||
+    Fail "desktop-file-validate rejects the desktop entry"
+appstreamcli validate --no-net "$scratch/usr/share/metainfo/org.mavrilo.Mavrilo.metainfo.xml" >/dev/null ||
+    Fail "appstreamcli rejects the metainfo file"
+
+for size in 32 64 128; do
+    identify -format '%w %h' "$scratch/usr/share/icons/hicolor/${size}x${size}/apps/mavrilo.png" |
+        grep -qx "$size $size" || Fail "the ${size}x${size} icon has another size"
+done
+zcat "$scratch/usr/share/man/man6/mavrilo.6.gz" | man -l - 2>/dev/null | grep -q 'no options' ||
+    zcat "$scratch/usr/share/man/man6/mavrilo.6.gz" | grep -q 'no options' ||
+    Fail "the manual page does not say that there are no options"
+echo "install: all checks passed"
