@@ -62,7 +62,20 @@ CloseApp() {
     timeout 10 tail --pid="$APP_PID" -f /dev/null || Fail "Mavrilo did not end after closing"
     wait "$APP_PID" || status=$?
     [ "$status" -eq 0 ] || Fail "Mavrilo ended with status $status after closing"
+    # In the sanitizer build, a report of ours would show here.
+    ! grep -qE 'AddressSanitizer|LeakSanitizer|runtime error' "$XSESSION_DIR/app.log" ||
+        Fail "a sanitizer reported: $(cat "$XSESSION_DIR/app.log")"
 }
+
+# Clicks at a point of the client area, whose top-left corner is at 126, 22 on the screen.
+ClickAt() { xdotool mousemove --sync $((126 + $1)) $((22 + $2)) click 1; }
+
+# The centre of cell k, in client pixels.
+CellX() { echo $((64 + 64 * (($1 - 1) % 4))); }
+CellY() { echo $((72 + 64 * (($1 - 1) / 4))); }
+ClickCell() { ClickAt "$(CellX "$1")" "$(CellY "$1")"; }
+StartPictureX=250
+StartPictureY=357
 
 Screenshot() { import -window root "$1"; }
 

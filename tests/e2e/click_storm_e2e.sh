@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Thousands of random clicks over the whole window, deals among them: the game stays up and
+# the board still shows fifteen different tiles and one blank.
+set -euo pipefail
+exe=$1
+source "$(dirname "$0")/xsession.sh"
+StartXSession
+StartApp "$exe"
+shots=$XSESSION_DIR
+
+CellCrop() { # screenshot, cell, output
+    convert "$1" -crop "49x49+$((126 + 40 + 64 * (($2 - 1) % 4)))+$((22 + 48 + 64 * (($2 - 1) / 4)))" +repage "$3"
+}
+Screenshot "$shots/start.png"
+for k in $(seq 1 16); do CellCrop "$shots/start.png" "$k" "$shots/start-$k.png"; done
+
+# Bounded: 3000 clicks in batches of 200, one xdotool call a batch, a deal in the middle of each.
+RANDOM=4242
+for batch in $(seq 1 15); do
+    args=()
+    for i in $(seq 1 200); do
+        if [ "$i" -eq 100 ]; then
+            x=$StartPictureX y=$StartPictureY
+        else
+            x=$((RANDOM % 325)) y=$((RANDOM % 400))
+        fi
+        args+=(mousemove $((126 + x)) $((22 + y)) click --delay 1 1)
+    done
+    timeout 60 xdotool "${args[@]}" || Fail "xdotool failed in batch $batch"
+    kill -0 "$APP_PID" 2>/dev/null || Fail "Mavrilo died during batch $batch"
+done
+sleep 1
+Screenshot "$shots/after.png"
+
+# Each cell now looks exactly like one cell of the start-up screen, and no two alike.
+seen=()
+for k in $(seq 1 16); do
+    CellCrop "$shots/after.png" "$k" "$shots/after-$k.png"
+    match=""
+    for j in $(seq 1 16); do
+        if [ "$(compare -metric AE "$shots/after-$k.png" "$shots/start-$j.png" null: 2>&1 || true)" = 0 ]; then
+            match=$j
+            break
+        fi
+    done
+    [ -n "$match" ] || Fail "cell $k shows no tile of the start-up screen"
+    for s in "${seen[@]}"; do [ "$s" != "$match" ] || Fail "tile $match shows twice"; done
+    seen+=("$match")
+done
+CloseApp
+echo "click storm: all checks passed (3000 clicks)"

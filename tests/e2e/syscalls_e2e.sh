@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Through a short play (a deal, some moves, some ticks, the close) the game opens no socket
+# but its display connection and opens no file for writing outside /dev, /proc and /tmp.
+set -euo pipefail
+exe=$1
+source "$(dirname "$0")/xsession.sh"
+StartXSession
+# A desktop session always provides a runtime folder; without one Qt looks the user up.
+export XDG_RUNTIME_DIR="$XSESSION_DIR/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+trace=$XSESSION_DIR/trace
+StartApp strace -f -qq -o "$trace" -e trace=open,openat,creat,socket,connect,bind "$exe"
+
+ClickAt $StartPictureX $StartPictureY
+for cell in 12 16 15 16 12; do ClickCell "$cell"; done
+sleep 2.5
+CloseApp
+
+display_socket="/tmp/.X11-unix/X${DISPLAY#:}"
+bad_opens=$(grep -E '\b(open|openat|creat)\(' "$trace" | grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND|creat\(' |
+    grep -vE '"/(dev|proc|tmp)/' || true)
+[ -z "$bad_opens" ] || Fail "files opened for writing:
+$bad_opens"
+ip_sockets=$(grep -E 'socket\(AF_(INET|INET6|PACKET)' "$trace" || true)
+[ -z "$ip_sockets" ] || Fail "network sockets opened:
+$ip_sockets"
+other_connects=$(grep -E '\bconnect\(' "$trace" | grep -vF "sun_path=@\"$display_socket\"" |
+    grep -vF "sun_path=\"$display_socket\"" || true)
+[ -z "$other_connects" ] || Fail "connections other than the display's:
+$other_connects"
+bound=$(grep -E '\bbind\(' "$trace" || true)
+[ -z "$bound" ] || Fail "sockets bound: $bound"
+grep -qF "$display_socket" "$trace" || Fail "the trace shows no display connection at all"
+echo "syscalls: all checks passed"
