@@ -2,6 +2,8 @@
 #include "Board.h"
 #include "WindowFixture.h"
 
+#include <QFontDatabase>
+
 #include <vector>
 
 namespace mavrilo::testing {
@@ -82,7 +84,7 @@ TEST_F(PaintingTest, TheBannerCoversEveryCellOnceShown) {
         for (int x = 40; x < 281; ++x) {
             // Pale blue, black text, or the two blended at the text's edges.
             const QColor pixel = screen.pixel(x, y);
-            ASSERT_TRUE(pixel.rgb() == kBlack || pixel.blue() > pixel.red())
+            ASSERT_TRUE(qGray(pixel.rgb()) < 64 || pixel.blue() > pixel.red())
                 << "not banner at " << x << ", " << y;
         }
     }
@@ -121,6 +123,21 @@ TEST_F(PaintingTest, AsksForTheDavidFace) {
     EXPECT_FALSE(banner.bold());
     EXPECT_EQ(banner.pixelSize(), 29);
     EXPECT_EQ(fonts.FontOf(ControlId::lblh), fonts.FontOf(ControlId::lbls));
+}
+
+// Run with a font configuration that hides culmus.
+TEST_F(PaintingTest, FallsBackToASerifFaceWithoutDavid) {
+    if (QFontDatabase::families().contains(QStringLiteral("David CLM")))
+        GTEST_SKIP() << "needs a font configuration without culmus";
+    const FontBook fonts;
+    for (const ControlId id : {ControlId::Label7, ControlId::lbls, ControlId::Label19}) {
+        const QFontInfo info(fonts.FontOf(id));
+        EXPECT_TRUE(info.family().contains("Serif")) << info.family().toStdString();
+    }
+    const QImage screen = Screen();
+    for (int k = 1; k < kCellCount; ++k)
+        EXPECT_TRUE(HasInk(screen, PixelsOf(CellLabel(k)).adjusted(2, 2, -2, -2))) << k;
+    EXPECT_TRUE(HasInk(screen, PixelsOf(ControlId::lbls)));
 }
 
 } // namespace

@@ -4,13 +4,16 @@
 #include "PixelGeometry.h"
 
 #include <QFontMetrics>
+
 #include <QStringList>
+#include <algorithm>
 
 namespace mavrilo {
 
 namespace {
 
 constexpr int kNarrowestStretch = 50;
+constexpr int kSmallestPixelSize = 8;
 
 QStringList TileTexts() {
     QStringList texts;
@@ -26,16 +29,19 @@ QStringList ClockTexts() {
     return texts;
 }
 
-// Where the glyphs' ink ends, from the text's left edge: what must not be cut off.
-int InkRight(const QFontMetrics& metrics, const QString& text) {
-    return metrics.tightBoundingRect(text).right() + 1;
+// Whether every text's ink, drawn from the top-left corner, stays inside the area.
+bool AllFit(const QFont& font, const QStringList& texts, QSize area, bool checkWidth) {
+    const QFontMetrics metrics(font);
+    return std::ranges::all_of(texts, [&](const QString& text) {
+        const QRect ink = metrics.tightBoundingRect(text);
+        const bool fitsHeight = metrics.ascent() + ink.bottom() + 1 <= area.height();
+        return fitsHeight && (!checkWidth || ink.right() + 1 <= area.width());
+    });
 }
 
 QFont Fitted(ControlId sample, const QStringList& texts) {
     const ControlLayout& layout = *LayoutOf(sample);
-    QFont font = FontFor(layout.font);
-    font.setStretch(FittingStretch(font, texts, TextArea(layout).width()));
-    return font;
+    return FitToArea(FontFor(layout.font), texts, TextArea(layout).size());
 }
 
 } // namespace
@@ -50,15 +56,16 @@ QFont FontFor(const FontSpec& spec) {
     return font;
 }
 
-int FittingStretch(QFont font, const QStringList& texts, int widthPixels) {
+QFont FitToArea(QFont font, const QStringList& texts, QSize area) {
+    while (font.pixelSize() > kSmallestPixelSize && !AllFit(font, texts, area, false))
+        font.setPixelSize(font.pixelSize() - 1);
     for (int stretch = 100; stretch > kNarrowestStretch; --stretch) {
         font.setStretch(stretch);
-        const QFontMetrics metrics(font);
-        if (std::ranges::all_of(
-                texts, [&](const QString& t) { return InkRight(metrics, t) <= widthPixels; }))
-            return stretch;
+        if (AllFit(font, texts, area, true))
+            return font;
     }
-    return kNarrowestStretch;
+    font.setStretch(kNarrowestStretch);
+    return font;
 }
 
 FontBook::FontBook() {

@@ -4,14 +4,16 @@
 #include "Layout.h"
 
 #include <QFont>
+#include <QSize>
+#include <QStringList>
 
 #include <array>
 
 namespace mavrilo {
 
-// The font of every label, chosen once. Where the face in use draws digits wider than the
-// layout allows, the cells' and the clock's fonts are condensed just enough that every text
-// they can hold shows whole.
+// The font of every label, chosen once. Where the face in use draws digits larger than the
+// layout allows, the cells' and the clock's fonts are fitted just enough that every text they
+// can hold shows whole: David CLM needs condensing, a fallback face may also need a smaller size.
 class FontBook {
 public:
     FontBook();
@@ -24,7 +26,8 @@ private:
 
 [[nodiscard]] QFont FontFor(const FontSpec& spec);
 
-// The widest stretch, at most 100 %, at which every text fits within `widthPixels`.
-[[nodiscard]] int FittingStretch(QFont font, const QStringList& texts, int widthPixels);
+// The font, made smaller only if its glyphs are too tall and then condensed only if they are
+// too wide, so that every text drawn from the area's top-left corner shows whole inside it.
+[[nodiscard]] QFont FitToArea(QFont font, const QStringList& texts, QSize area);
 
 } // namespace mavrilo

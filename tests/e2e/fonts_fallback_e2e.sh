@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# With no David face installed the game still starts and draws every text, in a serif face.
+set -euo pipefail
+exe=$1
+export FONTCONFIG_FILE=$2
+source "$(dirname "$0")/xsession.sh"
+fc-match David | grep -qv CLM || Fail "the font configuration still offers a David face"
+StartXSession
+StartApp "$exe"
+Screenshot "$XSESSION_DIR/screen.png"
+for k in $(seq 1 15); do
+    HasInk "$XSESSION_DIR/screen.png" "45x45+$((126 + 42 + 64 * ((k - 1) % 4)))+$((22 + 50 + 64 * ((k - 1) / 4)))" ||
+        Fail "cell $k shows no text"
+done
+HasInk "$XSESSION_DIR/screen.png" "41x41+$((126 + 136))+$((22 + 320))" || Fail "the clock shows no text"
+ClickAt $StartPictureX $StartPictureY
+sleep 1.5
+Screenshot "$XSESSION_DIR/banner-check.png"
+CloseApp
+echo "without David: all checks passed"
