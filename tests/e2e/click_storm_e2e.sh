@@ -29,8 +29,18 @@ for batch in $(seq 1 15); do
     timeout 60 xdotool "${args[@]}" || Fail "xdotool failed in batch $batch"
     kill -0 "$APP_PID" 2>/dev/null || Fail "Mavrilo died during batch $batch"
 done
-sleep 1
-Screenshot "$shots/after.png"
+# Wait until the board stops changing: the clicks still queued have all been handled.
+board="257x257+$((126 + 32))+$((22 + 40))"
+for attempt in $(seq 1 30); do
+    Screenshot "$shots/after.png"
+    convert "$shots/after.png" -crop "$board" +repage "$shots/board-now.png"
+    if [ -f "$shots/board-before.png" ] &&
+        [ "$(compare -metric AE "$shots/board-now.png" "$shots/board-before.png" null: 2>&1 || true)" = 0 ]; then
+        break
+    fi
+    mv "$shots/board-now.png" "$shots/board-before.png"
+    sleep 0.3
+done
 
 # Each cell now looks exactly like one cell of the start-up screen, and no two alike.
 seen=()

@@ -13,8 +13,5 @@ for k in $(seq 1 15); do
         Fail "cell $k shows no text"
 done
 HasInk "$XSESSION_DIR/screen.png" "41x41+$((126 + 136))+$((22 + 320))" || Fail "the clock shows no text"
-ClickAt $StartPictureX $StartPictureY
-sleep 1.5
-Screenshot "$XSESSION_DIR/banner-check.png"
 CloseApp
 echo "without David: all checks passed"

@@ -8,6 +8,8 @@ StartXSession
 # A desktop session always provides a runtime folder; without one Qt looks the user up.
 export XDG_RUNTIME_DIR="$XSESSION_DIR/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# LeakSanitizer cannot run under ptrace; the other tests look for leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 trace=$XSESSION_DIR/trace
 StartApp strace -f -qq -o "$trace" -e trace=open,openat,creat,socket,connect,bind "$exe"
 

@@ -43,6 +43,7 @@ Screenshot "$shots/start.png"
 [ "$(PixelAt "$shots/start.png" $((X0 + 5)) $((Y0 + 5)))" = 00FFFF ] || Fail "background is not cyan"
 [ "$(PixelAt "$shots/start.png" $((X0 + 264)) $((Y0 + 272)))" = 80FF80 ] || Fail "cell 16 is not light green"
 HasInk "$shots/start.png" "45x45+$((X0 + 234))+$((Y0 + 178))" || Fail "cell 12 shows no tile at start"
+! HasInk "$shots/start.png" "45x45+$((X0 + 234))+$((Y0 + 242))" || Fail "cell 16 is not blank at start"
 
 # Keys do nothing.
 xdotool key --window "$APP_WINDOW" Escape Return space Tab Down
@@ -50,22 +51,23 @@ sleep 0.3
 kill -0 "$APP_PID" 2>/dev/null || Fail "a key closed the window"
 
 # A click on tile 12 slides it into the blank cell 16.
-xdotool mousemove --sync $((X0 + 256)) $((Y0 + 200)) click 1
-sleep 0.5
-Screenshot "$shots/moved.png"
-HasInk "$shots/moved.png" "45x45+$((X0 + 234))+$((Y0 + 242))" || Fail "tile 12 did not arrive in cell 16"
-! HasInk "$shots/moved.png" "45x45+$((X0 + 234))+$((Y0 + 178))" || Fail "cell 12 is not blank after the move"
+cell12="45x45+$((X0 + 234))+$((Y0 + 178))"
+cell16="45x45+$((X0 + 234))+$((Y0 + 242))"
+Moved() { HasInk "$1" "$cell16" && ! HasInk "$1" "$cell12"; }
+ClickCell 12
+ScreenShows "$shots/moved.png" Moved || Fail "tile 12 did not slide into cell 16"
 
 # A click on the start picture deals and starts the clock.
 seconds="41x41+$((X0 + 136))+$((Y0 + 320))"
 convert "$shots/moved.png" -crop "$seconds" +repage "$shots/seconds-before.png"
-xdotool mousemove --sync $((X0 + 250)) $((Y0 + 357)) click 1
-sleep 2.5
-Screenshot "$shots/dealt.png"
-convert "$shots/dealt.png" -crop "$seconds" +repage "$shots/seconds-after.png"
-changed=$(compare -metric AE "$shots/seconds-before.png" "$shots/seconds-after.png" null: 2>&1 || true)
-[ "${changed%% *}" -gt 0 ] || Fail "the clock's seconds did not change after a deal"
-! HasInk "$shots/dealt.png" "45x45+$((X0 + 234))+$((Y0 + 242))" || Fail "cell 16 is not blank after a deal"
+ClickAt $StartPictureX $StartPictureY
+Ticked() {
+    convert "$1" -crop "$seconds" +repage "$shots/seconds-after.png"
+    local changed
+    changed=$(compare -metric AE "$shots/seconds-before.png" "$shots/seconds-after.png" null: 2>&1 || true)
+    [ "${changed%% *}" -gt 0 ] && ! HasInk "$1" "$cell16"
+}
+ScreenShows "$shots/dealt.png" Ticked || Fail "after a deal cell 16 is not blank or the clock does not run"
 
 CloseApp
 

@@ -79,6 +79,19 @@ StartPictureY=357
 
 Screenshot() { import -window root "$1"; }
 
+# Takes screenshots into $1 until the check "$2 $1" holds, for at most 10 seconds: the window
+# repaints soon after an event, but a loaded machine may take its time.
+ScreenShows() {
+    local shot=$1 check=$2
+    local i
+    for ((i = 0; i < 50; i++)); do
+        Screenshot "$shot"
+        "$check" "$shot" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
 # The colour of one screen pixel, as RRGGBB.
 PixelAt() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
 

@@ -25,8 +25,13 @@ EnsurePackages() {
 # What building the game needs.
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core culmus)
 
-# What the tests need on top: the unit-test framework, and a real X server with a window
-# manager and tools to click on it, read its screen and query its windows.
-TEST_PACKAGES=(libgtest-dev xvfb xauth openbox xdotool x11-utils x11-apps wmctrl imagemagick)
+# What building the Debian package needs on top.
+PACKAGE_PACKAGES=(dpkg-dev file)
+
+# What the tests need on top: the unit-test framework; a real X server with a window manager
+# and tools to click on it, read its screen and query its windows; the desktop files'
+# validators; the packaging tools; strace.
+TEST_PACKAGES=(libgtest-dev xvfb xauth openbox xdotool x11-utils x11-apps wmctrl imagemagick
+    desktop-file-utils appstream strace binutils "${PACKAGE_PACKAGES[@]}")
 
 Jobs() { nproc 2>/dev/null || echo 2; }

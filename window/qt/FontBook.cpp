@@ -7,6 +7,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <functional>
 
 namespace mavrilo {
 
@@ -29,14 +30,27 @@ QStringList ClockTexts() {
     return texts;
 }
 
-// Whether every text's ink, drawn from the top-left corner, stays inside the area.
-bool AllFit(const QFont& font, const QStringList& texts, QSize area, bool checkWidth) {
+// How far the texts' ink reaches, drawn from the top-left corner: right and down.
+QSize InkExtent(const QFont& font, const QStringList& texts) {
     const QFontMetrics metrics(font);
-    return std::ranges::all_of(texts, [&](const QString& text) {
+    QSize extent;
+    for (const QString& text : texts) {
         const QRect ink = metrics.tightBoundingRect(text);
-        const bool fitsHeight = metrics.ascent() + ink.bottom() + 1 <= area.height();
-        return fitsHeight && (!checkWidth || ink.right() + 1 <= area.width());
-    });
+        extent = extent.expandedTo({ink.right() + 1, metrics.ascent() + ink.bottom() + 1});
+    }
+    return extent;
+}
+
+// Glyphs scale about in proportion to a font's size and stretch, so one measurement gives the
+// answer and a few steps mend the rounding; each step costs a font engine, and start-up time.
+int Shrink(int value, int smallest, int available, const std::function<int(int)>& reach) {
+    int reached = reach(value);
+    if (reached <= available)
+        return value;
+    value = std::max(smallest, value * available / reached);
+    while (value > smallest && reach(value) > available)
+        --value;
+    return value;
 }
 
 QFont Fitted(ControlId sample, const QStringList& texts) {
@@ -57,14 +71,14 @@ QFont FontFor(const FontSpec& spec) {
 }
 
 QFont FitToArea(QFont font, const QStringList& texts, QSize area) {
-    while (font.pixelSize() > kSmallestPixelSize && !AllFit(font, texts, area, false))
-        font.setPixelSize(font.pixelSize() - 1);
-    for (int stretch = 100; stretch > kNarrowestStretch; --stretch) {
+    font.setPixelSize(Shrink(font.pixelSize(), kSmallestPixelSize, area.height(), [&](int size) {
+        font.setPixelSize(size);
+        return InkExtent(font, texts).height();
+    }));
+    font.setStretch(Shrink(100, kNarrowestStretch, area.width(), [&](int stretch) {
         font.setStretch(stretch);
-        if (AllFit(font, texts, area, true))
-            return font;
-    }
-    font.setStretch(kNarrowestStretch);
+        return InkExtent(font, texts).width();
+    }));
     return font;
 }
 

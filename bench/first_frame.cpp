@@ -1,0 +1,72 @@
+// Starts a program and reports how long after the exec one screen pixel first shows a colour:
+// "first_frame X Y RRGGBB TIMEOUT_MS PROGRAM [ARGS...]" prints "MILLISECONDS PID" and leaves the
+// program running.
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+std::uint32_t PixelAt(xcb_connection_t* connection, xcb_window_t root, int x, int y) {
+    const auto cookie =
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, root, static_cast<std::int16_t>(x),
+                      static_cast<std::int16_t>(y), 1, 1, ~0u);
+    const std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> reply(
+        xcb_get_image_reply(connection, cookie, nullptr), &std::free);
+    if (!reply || xcb_get_image_data_length(reply.get()) < 4)
+        return 0;
+    const std::uint8_t* data = xcb_get_image_data(reply.get());
+    return static_cast<std::uint32_t>(data[2] << 16 | data[1] << 8 | data[0]);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 6) {
+        std::fputs("usage: first_frame X Y RRGGBB TIMEOUT_MS PROGRAM [ARGS...]\n", stderr);
+        return 2;
+    }
+    const int x = std::atoi(argv[1]);
+    const int y = std::atoi(argv[2]);
+    const auto wanted = static_cast<std::uint32_t>(std::stoul(argv[3], nullptr, 16));
+    const auto timeout = std::chrono::milliseconds(std::atoi(argv[4]));
+
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection) != 0) {
+        std::fputs("first_frame: no display\n", stderr);
+        return 2;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        // The program's output must not hold the caller's pipe open after we report.
+        if (const int devNull = open("/dev/null", O_WRONLY); devNull >= 0) {
+            dup2(devNull, STDOUT_FILENO);
+            dup2(devNull, STDERR_FILENO);
+        }
+        execvp(argv[5], argv + 5);
+        _exit(127);
+    }
+    while (PixelAt(connection, root, x, y) != wanted) {
+        if (std::chrono::steady_clock::now() - start > timeout) {
+            std::fprintf(stderr, "first_frame: no %06x at %d, %d in time\n", wanted, x, y);
+            return 1;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    const std::chrono::duration<double, std::milli> elapsed =
+        std::chrono::steady_clock::now() - start;
+    std::printf("%.1f %d\n", elapsed.count(), child);
+    xcb_disconnect(connection);
+    return 0;
+}
