@@ -57,6 +57,26 @@ TEST(Layout, PlacesCellsAndBannerRowsByTheirRules) {
     }
 }
 
+TEST(Layout, LinesCoverThePixelsOfTheirStrokes) {
+    struct Case {
+        ControlId id;
+        TwipRect rect;
+    };
+    const std::vector<Case> cases = {
+        {ControlId::Line1, {330, 450, 4155, 75}},  // 5 pixels wide, centred on y 480
+        {ControlId::Line4, {4410, 450, 75, 4155}}, // reaches past the board background's edge
+        {ControlId::Line5, {240, 4800, 2535, 15}}, // 1 pixel wide
+        {ControlId::Line8, {2760, 4800, 15, 615}},
+    };
+    for (const Case& c : cases) {
+        const TwipRect& rect = LayoutOf(c.id)->rect;
+        EXPECT_EQ(rect.left, c.rect.left) << NameOf(c.id);
+        EXPECT_EQ(rect.top, c.rect.top) << NameOf(c.id);
+        EXPECT_EQ(rect.width, c.rect.width) << NameOf(c.id);
+        EXPECT_EQ(rect.height, c.rect.height) << NameOf(c.id);
+    }
+}
+
 TEST(Layout, InitialCellTextsAreTheSolvedTileTexts) {
     for (int k = 1; k <= kTileCount; ++k)
         EXPECT_EQ(LayoutOf(CellLabel(k))->textAtStart, FormatTileText(k));

@@ -53,13 +53,6 @@ int Shrink(int value, int smallest, int available, const std::function<int(int)>
     return value;
 }
 
-QFont Fitted(ControlId sample, const QStringList& texts) {
-    const ControlLayout& layout = *LayoutOf(sample);
-    return FitToArea(FontFor(layout.font), texts, TextArea(layout).size());
-}
-
-} // namespace
-
 QFont FontFor(const FontSpec& spec) {
     if (spec.face == FontFace::Default)
         return {};
@@ -70,6 +63,8 @@ QFont FontFor(const FontSpec& spec) {
     return font;
 }
 
+// The font, made smaller only if its glyphs are too tall and then condensed only if they are
+// too wide, so that every text drawn from the area's top-left corner shows whole inside it.
 QFont FitToArea(QFont font, const QStringList& texts, QSize area) {
     font.setPixelSize(Shrink(font.pixelSize(), kSmallestPixelSize, area.height(), [&](int size) {
         font.setPixelSize(size);
@@ -81,6 +76,13 @@ QFont FitToArea(QFont font, const QStringList& texts, QSize area) {
     }));
     return font;
 }
+
+QFont Fitted(ControlId sample, const QStringList& texts) {
+    const ControlLayout& layout = *LayoutOf(sample);
+    return FitToArea(FontFor(layout.font), texts, TextArea(layout).size());
+}
+
+} // namespace
 
 FontBook::FontBook() {
     for (const ControlLayout& layout : StackingOrder()) {

@@ -4,8 +4,6 @@
 #include "Layout.h"
 
 #include <QFont>
-#include <QSize>
-#include <QStringList>
 
 #include <array>
 
@@ -23,11 +21,5 @@ public:
 private:
     std::array<QFont, kControlCount> fonts_;
 };
-
-[[nodiscard]] QFont FontFor(const FontSpec& spec);
-
-// The font, made smaller only if its glyphs are too tall and then condensed only if they are
-// too wide, so that every text drawn from the area's top-left corner shows whole inside it.
-[[nodiscard]] QFont FitToArea(QFont font, const QStringList& texts, QSize area);
 
 } // namespace mavrilo
