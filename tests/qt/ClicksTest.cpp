@@ -21,10 +21,12 @@ TEST_F(ClicksTest, ClicksThatReachNoCellDoNothing) {
     ClickAt(PixelsOf(ControlId::Label12).center(), Qt::RightButton);
     ClickAt({100, 335}); // the clock's minutes
     ClickAt({5, 5});     // the bare window
+    // Pressed on one tile beside the blank and released on another: a click of neither.
     QTest::mousePress(window.get(), Qt::LeftButton, {}, PixelsOf(ControlId::Label12).center());
-    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, PixelsOf(ControlId::Label8).center());
+    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, PixelsOf(ControlId::Label15).center());
     EXPECT_EQ(window->form().LabelText(ControlId::Label16), "");
     EXPECT_EQ(window->form().LabelText(ControlId::Label12), "12");
+    EXPECT_EQ(window->form().LabelText(ControlId::Label15), "15");
     EXPECT_FALSE(window->timerActive());
 }
 
