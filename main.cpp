@@ -1,9 +1,9 @@
 #include "MainWindow.h"
 #include "NativeWindow.h"
 
-#include <QApplication>
-
 #include <cstdio>
+
+#include <QApplication>
 
 int main(int, char** argv) {
     if (!mavrilo::PrepareDisplay()) {

@@ -1,11 +1,11 @@
 // The floor: the least a Qt 6 window of the game's size and place costs. With --text it also
 // draws one line of text, which is what first loads the system's font configuration.
+#include <cstring>
+
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QWidget>
-
-#include <cstring>
 
 int main(int argc, char** argv) {
     const bool withText = argc > 1 && std::strcmp(argv[1], "--text") == 0;

@@ -4,13 +4,13 @@
 #include "MainWindow.h"
 #include "PixelGeometry.h"
 
+#include <cstdio>
+#include <string>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTimer>
-
-#include <cstdio>
-#include <string>
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "Board.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace mavrilo {
 namespace {

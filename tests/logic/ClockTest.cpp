@@ -1,12 +1,11 @@
 #include "Clock.h"
-
 #include "Banner.h"
 #include "RecordingControls.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace mavrilo {
 namespace {

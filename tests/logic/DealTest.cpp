@@ -1,15 +1,14 @@
 #include "Deal.h"
-
 #include "Banner.h"
 #include "ClockSeededRandom.h"
 #include "RecordingControls.h"
 #include "ScriptedRandom.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <numeric>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace mavrilo {
 namespace {

@@ -1,12 +1,12 @@
 #include "ClockSeededRandom.h"
 #include "Deal.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cmath>
 #include <limits>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace mavrilo {
 namespace {

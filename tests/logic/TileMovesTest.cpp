@@ -1,11 +1,10 @@
 #include "TileMoves.h"
-
 #include "RecordingControls.h"
-
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
+
+#include <gtest/gtest.h>
 
 namespace mavrilo {
 namespace {

@@ -1,13 +1,13 @@
 #include "Layout.h"
 #include "PixelGeometry.h"
 
+#include <cstdint>
+#include <set>
+
 #include <QFile>
 #include <QImage>
 
 #include <gtest/gtest.h>
-
-#include <cstdint>
-#include <set>
 
 namespace mavrilo {
 namespace {

@@ -2,9 +2,9 @@
 #include "Board.h"
 #include "WindowFixture.h"
 
-#include <QFontDatabase>
-
 #include <vector>
+
+#include <QFontDatabase>
 
 namespace mavrilo::testing {
 namespace {

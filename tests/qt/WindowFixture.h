@@ -5,12 +5,12 @@
 #include "PixelGeometry.h"
 #include "ScriptedRandom.h"
 
+#include <vector>
+
 #include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <vector>
 
 namespace mavrilo::testing {
 

@@ -1,16 +1,15 @@
 #include "FormEvents.h"
-
 #include "Banner.h"
 #include "Board.h"
 #include "HitTest.h"
 #include "RecordingControls.h"
 #include "ScriptedRandom.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <random>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace mavrilo {
 namespace {

@@ -1,11 +1,10 @@
 #include "Form.h"
-
 #include "Board.h"
 #include "RecordingControls.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace mavrilo {
 namespace {

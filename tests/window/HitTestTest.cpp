@@ -1,11 +1,10 @@
 #include "HitTest.h"
-
 #include "Banner.h"
 #include "RecordingControls.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace mavrilo {
 namespace {

@@ -1,12 +1,11 @@
 #include "Layout.h"
-
 #include "Board.h"
 #include "RecordingControls.h"
 
-#include <gtest/gtest.h>
-
 #include <set>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace mavrilo {
 namespace {

@@ -3,11 +3,11 @@
 #include "Board.h"
 #include "PixelGeometry.h"
 
-#include <QFontMetrics>
-
-#include <QStringList>
 #include <algorithm>
 #include <functional>
+
+#include <QFontMetrics>
+#include <QStringList>
 
 namespace mavrilo {
 

@@ -3,9 +3,9 @@
 #include "ControlId.h"
 #include "Layout.h"
 
-#include <QFont>
-
 #include <array>
+
+#include <QFont>
 
 namespace mavrilo {
 

@@ -2,10 +2,10 @@
 
 #include "PixelGeometry.h"
 
-#include <QFontMetrics>
-
 #include <array>
 #include <ranges>
+
+#include <QFontMetrics>
 
 namespace mavrilo {
 

@@ -4,10 +4,10 @@
 #include "HitTest.h"
 #include "PixelGeometry.h"
 
+#include <cmath>
+
 #include <QMouseEvent>
 #include <QPainter>
-
-#include <cmath>
 
 namespace mavrilo {
 

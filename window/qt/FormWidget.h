@@ -5,12 +5,12 @@
 #include "FormEvents.h"
 #include "RandomSource.h"
 
+#include <memory>
+#include <optional>
+
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
-
-#include <memory>
-#include <optional>
 
 namespace mavrilo {
 

@@ -3,10 +3,10 @@
 #include "ClockSeededRandom.h"
 #include "FormWidget.h"
 
+#include <memory>
+
 #include <QString>
 #include <QWidget>
-
-#include <memory>
 
 namespace mavrilo {
 
