@@ -9,7 +9,7 @@ StartApp "$exe"
 shots=$XSESSION_DIR
 
 CellCrop() { # screenshot, cell, output
-    convert "$1" -crop "49x49+$((126 + 40 + 64 * (($2 - 1) % 4)))+$((22 + 48 + 64 * (($2 - 1) / 4)))" +repage "$3"
+    "$CONVERT" "$1" -crop "49x49+$((126 + 40 + 64 * (($2 - 1) % 4)))+$((22 + 48 + 64 * (($2 - 1) / 4)))" +repage "$3"
 }
 Screenshot "$shots/start.png"
 for k in $(seq 1 16); do CellCrop "$shots/start.png" "$k" "$shots/start-$k.png"; done
@@ -33,7 +33,7 @@ done
 board="257x257+$((126 + 32))+$((22 + 40))"
 for attempt in $(seq 1 30); do
     Screenshot "$shots/after.png"
-    convert "$shots/after.png" -crop "$board" +repage "$shots/board-now.png"
+    "$CONVERT" "$shots/after.png" -crop "$board" +repage "$shots/board-now.png"
     if [ -f "$shots/board-before.png" ] &&
         [ "$(compare -metric AE "$shots/board-now.png" "$shots/board-before.png" null: 2>&1 || true)" = 0 ]; then
         break

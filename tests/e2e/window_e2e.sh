@@ -59,10 +59,10 @@ ScreenShows "$shots/moved.png" Moved || Fail "tile 12 did not slide into cell 16
 
 # A click on the start picture deals and starts the clock.
 seconds="41x41+$((X0 + 136))+$((Y0 + 320))"
-convert "$shots/moved.png" -crop "$seconds" +repage "$shots/seconds-before.png"
+"$CONVERT" "$shots/moved.png" -crop "$seconds" +repage "$shots/seconds-before.png"
 ClickAt $StartPictureX $StartPictureY
 Ticked() {
-    convert "$1" -crop "$seconds" +repage "$shots/seconds-after.png"
+    "$CONVERT" "$1" -crop "$seconds" +repage "$shots/seconds-after.png"
     local changed
     changed=$(compare -metric AE "$shots/seconds-before.png" "$shots/seconds-after.png" null: 2>&1 || true)
     [ "${changed%% *}" -gt 0 ] && ! HasInk "$1" "$cell16"

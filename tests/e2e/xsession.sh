@@ -2,6 +2,9 @@
 # Source it; StartXSession sets DISPLAY and everything started here ends with the shell.
 
 XSESSION_DIR=$(mktemp -d)
+# ImageMagick's own convert, even where another program of that name comes first on the PATH.
+CONVERT=/usr/bin/convert
+[ -x "$CONVERT" ] || CONVERT=convert
 XSESSION_PIDS=()
 
 StopXSession() {
@@ -93,9 +96,9 @@ ScreenShows() {
 }
 
 # The colour of one screen pixel, as RRGGBB.
-PixelAt() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
+PixelAt() { "$CONVERT" "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6; }
 
 # The darkest grey level, 0 to 1, in a rectangle of the screen: below 0.4 is text.
-DarkestIn() { convert "$1" -crop "$2" +repage -colorspace gray -format '%[fx:minima]' info:; }
+DarkestIn() { "$CONVERT" "$1" -crop "$2" +repage -colorspace gray -format '%[fx:minima]' info:; }
 
 HasInk() { awk -v v="$(DarkestIn "$1" "$2")" 'BEGIN { exit !(v < 0.4) }'; }
