@@ -53,13 +53,13 @@ int Shrink(int value, int smallest, int available, const std::function<int(int)>
     return value;
 }
 
-QFont FontFor(const FontSpec& spec) {
-    if (spec.face == FontFace::Default)
+QFont FontFor(const FontSpec& wanted) {
+    if (wanted.face == FontFace::Default)
         return {};
     QFont font(QStringLiteral("David"));
     font.setStyleHint(QFont::Serif); // the fallback where no David face is installed
-    font.setPixelSize(spec.pixelSize);
-    font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
+    font.setPixelSize(wanted.pixelSize);
+    font.setWeight(wanted.bold ? QFont::Bold : QFont::Normal);
     return font;
 }
 
