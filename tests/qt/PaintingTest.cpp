@@ -60,6 +60,24 @@ TEST_F(PaintingTest, DrawsTheWindowAsTheLayoutGivesIt) {
     EXPECT_NE(screen.pixel(248, 357), kCyan) << "the start picture's opaque badge";
 }
 
+TEST_F(PaintingTest, TheCaptionsBorderEnclosesItsText) {
+    const QImage screen = Screen();
+    const ControlLayout& caption = *LayoutOf(ControlId::Label26);
+    const QFontMetrics metrics{QFont()};
+    const QRect text(ToPixels(caption.rect).topLeft(),
+                     QSize(metrics.horizontalAdvance(QString::fromUtf8(caption.textAtStart.data(),
+                                                                       caption.textAtStart.size())),
+                           metrics.height()));
+    const QRect border = text.adjusted(0, 0, 2 * kBorderPixels, 2 * kBorderPixels);
+    ExpectPixels(screen, {
+                             {"caption border, top left", border.topLeft(), 0xff808080},
+                             {"caption border, bottom right", border.bottomRight(), 0xffffffff},
+                             {"right of the caption", border.topRight() + QPoint(1, 3), kCyan},
+                             {"below the caption", border.bottomLeft() + QPoint(3, 1), kCyan},
+                         });
+    EXPECT_TRUE(HasInk(screen, border.adjusted(2, 2, -2, -2)));
+}
+
 TEST_F(PaintingTest, DrawsEachCellsTextAndLeavesTheBlankEmpty) {
     const QImage screen = Screen();
     for (int k = 1; k <= kCellCount; ++k) {
