@@ -12,8 +12,8 @@ TEST_F(ClicksTest, AClickOnATileBesideTheBlankMovesItAndRepaints) {
     EXPECT_EQ(window->form().LabelText(ControlId::Label12), "");
     QTest::qWait(0); // let the scheduled repaint happen
     const QImage screen = Screen();
-    EXPECT_TRUE(HasInk(screen, PixelsOf(ControlId::Label16).adjusted(2, 2, -2, -2)));
-    EXPECT_FALSE(HasInk(screen, PixelsOf(ControlId::Label12).adjusted(2, 2, -2, -2)));
+    EXPECT_TRUE(HasInk(screen, InsideOf(ControlId::Label16)));
+    EXPECT_FALSE(HasInk(screen, InsideOf(ControlId::Label12)));
 }
 
 TEST_F(ClicksTest, ClicksThatReachNoCellDoNothing) {

@@ -81,7 +81,7 @@ TEST_F(PaintingTest, TheCaptionsBorderEnclosesItsText) {
 TEST_F(PaintingTest, DrawsEachCellsTextAndLeavesTheBlankEmpty) {
     const QImage screen = Screen();
     for (int k = 1; k <= kCellCount; ++k) {
-        const QRect inner = PixelsOf(CellLabel(k)).adjusted(2, 2, -2, -2);
+        const QRect inner = InsideOf(CellLabel(k));
         EXPECT_EQ(HasInk(screen, inner), k != kCellCount) << "cell " << k;
     }
     // The leading space of " 1" sets the digit in: the cell's left column stays clear.
@@ -154,7 +154,7 @@ TEST_F(PaintingTest, FallsBackToASerifFaceWithoutDavid) {
     }
     const QImage screen = Screen();
     for (int k = 1; k < kCellCount; ++k)
-        EXPECT_TRUE(HasInk(screen, PixelsOf(CellLabel(k)).adjusted(2, 2, -2, -2))) << k;
+        EXPECT_TRUE(HasInk(screen, InsideOf(CellLabel(k)))) << k;
     EXPECT_TRUE(HasInk(screen, PixelsOf(ControlId::lbls)));
 }
 

@@ -45,6 +45,7 @@ protected:
     }
 
     static QRect PixelsOf(ControlId id) { return ToPixels(LayoutOf(id)->rect); }
+    static QRect InsideOf(ControlId id) { return TextArea(*LayoutOf(id)); }
 
     void ClickAt(QPoint pixel, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(window.get(), button, {}, pixel);

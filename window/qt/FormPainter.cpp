@@ -52,8 +52,7 @@ void PaintLabel(QPainter& painter, const ControlLayout& label, const QFont& font
         PaintSunkenEdge(painter, rect);
     if (text.isEmpty())
         return;
-    const int inset = label.border ? kBorderPixels : 0;
-    const QRect area = rect.adjusted(inset, inset, -inset, -inset);
+    const QRect area = InsideBorder(rect, label.border);
     const int alignment = Qt::AlignTop | Qt::TextSingleLine |
                           (label.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
     painter.save();

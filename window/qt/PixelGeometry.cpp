@@ -15,9 +15,13 @@ QColor ToColor(const Rgb& rgb) {
     return {rgb.red, rgb.green, rgb.blue};
 }
 
+QRect InsideBorder(QRect rect, bool border) {
+    const int inset = border ? kBorderPixels : 0;
+    return rect.adjusted(inset, inset, -inset, -inset);
+}
+
 QRect TextArea(const ControlLayout& label) {
-    const int inset = label.border ? kBorderPixels : 0;
-    return ToPixels(label.rect).adjusted(inset, inset, -inset, -inset);
+    return InsideBorder(ToPixels(label.rect), label.border);
 }
 
 } // namespace mavrilo

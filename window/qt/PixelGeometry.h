@@ -15,7 +15,8 @@ inline constexpr int kBorderPixels = 2;
 [[nodiscard]] TwipPoint ToTwips(QPoint pixel);
 [[nodiscard]] QColor ToColor(const Rgb& rgb);
 
-// Where a label's text goes: inside its border.
+// What a label's border leaves of its rectangle: where its text goes.
+[[nodiscard]] QRect InsideBorder(QRect rect, bool border);
 [[nodiscard]] QRect TextArea(const ControlLayout& label);
 
 } // namespace mavrilo
