@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Mavrilo developers
 // The floor: the least a Qt 6 window of the game's size and place costs. With --text it also
 // draws one line of text, which is what first loads the system's font configuration.
 #include <cstring>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Mavrilo developers
 // The clock against real time: deals through a real click, lets the real timer run, and reads
 // the clock half a period after 30 and 60 seconds, when it must show exactly 30 and 60 seconds.
 #include "Layout.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Mavrilo developers
 // Starts a program and reports how long after the exec one screen pixel first shows a colour:
 // "first_frame X Y RRGGBB TIMEOUT_MS PROGRAM [ARGS...]" prints "MILLISECONDS PID" and leaves the
 // program running.

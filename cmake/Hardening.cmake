@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
 # Hardening as Debian builds its packages: position-independent executables, full RELRO with
 # immediate binding, the stack protector and fortified C library calls.
 include(CheckPIESupported)

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
 # Thousands of random clicks over the whole window, deals among them: the game stays up and
 # the board still shows fifteen different tiles and one blank.
 set -euo pipefail
 exe=$1
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../../tools/lib/xsession.sh"
 StartXSession
 StartApp "$exe"
 shots=$XSESSION_DIR

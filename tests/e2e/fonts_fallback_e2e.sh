@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
 # With no David face installed the game still starts and draws every text, in a serif face.
 set -euo pipefail
 exe=$1
 export FONTCONFIG_FILE=$2
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../../tools/lib/xsession.sh"
 fc-match David | grep -qv CLM || Fail "the font configuration still offers a David face"
 StartXSession
 StartApp "$exe"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
 # Without a display the game says so and ends with status 1: no abort, no core dump.
 set -euo pipefail
 exe=$1

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
 # Through a short play (a deal, some moves, some ticks, the close) the game opens no socket
 # but its display connection and opens no file for writing outside /dev, /proc and /tmp.
 set -euo pipefail
 exe=$1
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../../tools/lib/xsession.sh"
 StartXSession
 # A desktop session always provides a runtime folder; without one Qt looks the user up.
 export XDG_RUNTIME_DIR="$XSESSION_DIR/runtime"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
 # The real executable in a real X server under openbox: its frame, place, icon and hints, a
 # move, a deal, keys that do nothing, and closing.
 set -euo pipefail
 exe=$1
-source "$(dirname "$0")/xsession.sh"
+source "$(dirname "$0")/../../tools/lib/xsession.sh"
 StartXSession
 StartApp "$exe"
 shots=$XSESSION_DIR

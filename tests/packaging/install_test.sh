@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
 # `cmake --install` puts exactly the game's files in place, and the desktop's validators accept
 # its menu entry and catalogue description.
 set -euo pipefail

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
 # The Debian package that CPack builds: its control fields, its files, and its executable
 # opening the window when unpacked.
 set -euo pipefail
 build=$1
-source "$(dirname "$0")/../e2e/xsession.sh"
+source "$(dirname "$0")/../../tools/lib/xsession.sh"
 scratch=$XSESSION_DIR
 
 (cd "$build" && cpack -G DEB -B "$scratch/cpack" >/dev/null) || Fail "cpack failed"

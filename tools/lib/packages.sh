@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
 # Installs the Debian packages named as arguments that are not installed yet.
 # Meant to be sourced by the project's commands.
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
 # The release build that the game's commands share. Meant to be sourced.
 
 RELEASE_BUILD="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/build/release"

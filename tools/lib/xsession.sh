@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
 # A private X server with a window manager, for tests of the real executable.
 # Source it; StartXSession sets DISPLAY and everything started here ends with the shell.
 
