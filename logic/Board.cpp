@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "Board.h"
 
+#include <cassert>
 #include <string>
 
 namespace mavrilo {
@@ -48,6 +49,7 @@ std::string FormatTileText(int n) {
 }
 
 std::span<const int> Neighbours(int k) {
+    assert(k >= 1 && k <= kCellCount);
     const auto& set = kNeighbourTable[static_cast<std::size_t>(k)];
     return {set.cells.data(), set.count};
 }

@@ -5,6 +5,7 @@
 #include "ControlId.h"
 
 #include <array>
+#include <cassert>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@ inline constexpr std::string_view kBlank = "";
 
 // The label of cell k, for k = 1 to 16.
 constexpr ControlId CellLabel(int k) {
+    assert(k >= 1 && k <= kCellCount);
     return static_cast<ControlId>(IndexOf(ControlId::Label1) + static_cast<std::size_t>(k - 1));
 }
 

@@ -28,6 +28,18 @@ TEST(CellLabel, NamesCellsInReadingOrder) {
     EXPECT_EQ(CellLabel(16), ControlId::Label16);
 }
 
+static_assert(CellLabel(kCellCount) == ControlId::Label16, "CellLabel serves constant expressions");
+
+#ifndef NDEBUG
+// Only builds with assertions (the sanitizer build) have the guards.
+TEST(CellGuards, StopAtACellOutsideOneToSixteen) {
+    for (const int k : {-1, 0, kCellCount + 1}) {
+        EXPECT_DEATH(static_cast<void>(CellLabel(k)), "Assertion") << "cell " << k;
+        EXPECT_DEATH(static_cast<void>(Neighbours(k)), "Assertion") << "cell " << k;
+    }
+}
+#endif
+
 TEST(Neighbours, ShareAnEdgeWithoutDiagonalsOrWrapping) {
     const std::map<int, std::set<int>> expected = {
         {1, {2, 5}},      {2, {1, 3, 6}},       {3, {2, 4, 7}},        {4, {3, 8}},
