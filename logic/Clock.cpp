@@ -14,22 +14,27 @@ namespace {
 
 constexpr std::string_view kLastSecondOrMinute = "59";
 
-// Carries into the next larger unit when the field stands at 59.
-void AdvanceField(ControlOperations& controls, ControlId field, void (*carry)(ControlOperations&)) {
-    if (controls.LabelText(field) == kLastSecondOrMinute) {
-        carry(controls);
-        controls.SetLabelText(field, kClockZero);
-    } else {
-        controls.SetLabelText(field, AdvanceClockText(controls.LabelText(field)));
+bool WrapsOnThisTick(const ControlOperations& controls, ControlId field) {
+    return controls.LabelText(field) == kLastSecondOrMinute;
+}
+
+void Advance(ControlOperations& controls, ControlId field) {
+    controls.SetLabelText(field, AdvanceClockText(controls.LabelText(field)));
+}
+
+// A field that wraps goes back to "00" only after the next larger unit has advanced.
+void AdvanceClock(ControlOperations& controls) {
+    if (!WrapsOnThisTick(controls, ControlId::lbls)) {
+        Advance(controls, ControlId::lbls);
+        return;
     }
-}
-
-void AdvanceHours(ControlOperations& controls) {
-    controls.SetLabelText(ControlId::lblh, AdvanceClockText(controls.LabelText(ControlId::lblh)));
-}
-
-void AdvanceMinutes(ControlOperations& controls) {
-    AdvanceField(controls, ControlId::lblm, AdvanceHours);
+    if (WrapsOnThisTick(controls, ControlId::lblm)) {
+        Advance(controls, ControlId::lblh);
+        controls.SetLabelText(ControlId::lblm, kClockZero);
+    } else {
+        Advance(controls, ControlId::lblm);
+    }
+    controls.SetLabelText(ControlId::lbls, kClockZero);
 }
 
 } // namespace
@@ -49,7 +54,7 @@ bool IsSolved(const ControlOperations& controls) {
 }
 
 void TickClock(ControlOperations& controls) {
-    AdvanceField(controls, ControlId::lbls, AdvanceMinutes);
+    AdvanceClock(controls);
     if (IsSolved(controls)) {
         for (const ControlId row : kBannerRows)
             controls.SetLabelVisible(row, true);

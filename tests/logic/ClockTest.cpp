@@ -55,6 +55,14 @@ RecordingControls Running() {
     return controls;
 }
 
+// The log without its reads: what the rules changed, in order.
+std::vector<std::string> Changes(RecordingControls& controls) {
+    std::vector<std::string> changes;
+    std::ranges::copy_if(controls.Log(), std::back_inserter(changes),
+                         [](const std::string& e) { return !e.starts_with("read"); });
+    return changes;
+}
+
 TEST(TickClock, AdvancesOneSecondAndRollsOver) {
     const std::vector<std::pair<ClockReading, ClockReading>> cases = {
         {{"00", "00", "00"}, {"00", "00", "1"}},  {{"00", "00", "9"}, {"00", "00", "10"}},
@@ -69,6 +77,21 @@ TEST(TickClock, AdvancesOneSecondAndRollsOver) {
         TickClock(controls);
         EXPECT_EQ(ReadClock(controls), after) << ::testing::PrintToString(before);
         EXPECT_TRUE(controls.TimerOn());
+    }
+}
+
+TEST(TickClock, AdvancesTheLargerUnitBeforeTheWrappingOneGoesBackToZero) {
+    const std::vector<std::pair<ClockReading, std::vector<std::string>>> cases = {
+        {{"00", "00", "58"}, {"set lbls '59'"}},
+        {{"00", "00", "59"}, {"set lblm '1'", "set lbls '00'"}},
+        {{"00", "59", "59"}, {"set lblh '1'", "set lblm '00'", "set lbls '00'"}},
+    };
+    for (const auto& [before, changes] : cases) {
+        RecordingControls controls = Running();
+        SetClock(controls, before);
+        controls.Log().clear();
+        TickClock(controls);
+        EXPECT_EQ(Changes(controls), changes) << ::testing::PrintToString(before);
     }
 }
 
@@ -89,12 +112,10 @@ TEST(TickClock, OnASolvedBoardAdvancesThenShowsTheBannerInOrderThenStops) {
 
     EXPECT_EQ(ReadClock(controls), (ClockReading{"00", "2", "15"}));
     EXPECT_FALSE(controls.TimerOn());
-    std::vector<std::string> changes;
-    std::ranges::copy_if(controls.Log(), std::back_inserter(changes),
-                         [](const std::string& e) { return !e.starts_with("read"); });
-    EXPECT_EQ(changes, (std::vector<std::string>{"set lbls '15'", "show Label17", "show Label18",
-                                                 "show Label19", "show Label20", "show Label21",
-                                                 "show Label22", "timer off"}));
+    EXPECT_EQ(
+        Changes(controls),
+        (std::vector<std::string>{"set lbls '15'", "show Label17", "show Label18", "show Label19",
+                                  "show Label20", "show Label21", "show Label22", "timer off"}));
 }
 
 TEST(TickClock, ABoardSolvedAndChangedAgainBeforeTheTickIsNotReported) {
