@@ -15,6 +15,7 @@
 namespace mavrilo {
 namespace {
 
+using testing::FixedSeedRandom;
 using testing::RecordingControls;
 using testing::ScriptedRandom;
 using testing::ValueDrawing;
@@ -134,13 +135,15 @@ TEST(DealTiles, StartsAFreshGameFromAnyState) {
     }
 }
 
-// Many real deals: each is a solvable order of all fifteen tiles, and every tile is as likely
-// in every cell.
+// Many deals from the game's kind of generator: each is a solvable order of all fifteen tiles,
+// and every tile is as likely in every cell. The seed is fixed so that a failure can be rerun.
 TEST(DealTiles, RealDealsAreSolvablePermutationsSpreadEvenly) {
     constexpr int kDeals = 100000;
+    constexpr unsigned kSeed = 20260;
+    SCOPED_TRACE(::testing::Message() << "random seed " << kSeed);
     RecordingControls controls;
     controls.StopLogging();
-    ClockSeededRandom random;
+    FixedSeedRandom random(kSeed);
     std::array<std::array<int, kTileCount + 1>, kTileCount> counts{};
     const std::vector<std::string> allTiles =
         TileTexts({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});

@@ -34,6 +34,11 @@ struct MoveCase {
     bool moves;
 };
 
+void PrintTo(const MoveCase& c, std::ostream* out) {
+    *out << c.name << " (blank in " << c.blank << ", click on " << c.clicked
+         << (c.moves ? ", moves)" : ", stays)");
+}
+
 class MoveTileCases : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(MoveTileCases, SlidesOnlyATileBesideTheBlank) {

@@ -7,10 +7,10 @@
 namespace mavrilo::testing {
 namespace {
 
-using HiDpiTest = WindowTest;
+using UnderScaleFactor2 = WindowTest;
 
-// Run with QT_SCALE_FACTOR=2: the window has twice the pixels, and text and edges use them.
-TEST_F(HiDpiTest, DrawsAtFullResolution) {
+// The window has twice the pixels, and text and edges use them.
+TEST_F(UnderScaleFactor2, DrawsAtFullResolution) {
     if (qGuiApp->devicePixelRatio() != 2.0)
         GTEST_SKIP() << "needs QT_SCALE_FACTOR=2";
     const QImage sharp = window->grab().toImage().convertToFormat(QImage::Format_RGB32);

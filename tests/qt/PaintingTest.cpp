@@ -145,8 +145,9 @@ TEST_F(PaintingTest, AsksForTheDavidFace) {
     EXPECT_EQ(fonts.FontOf(ControlId::lblh), fonts.FontOf(ControlId::lbls));
 }
 
-// Run with a font configuration that hides culmus.
-TEST_F(PaintingTest, FallsBackToASerifFaceWithoutDavid) {
+using UnderFontsWithoutDavid = WindowTest;
+
+TEST_F(UnderFontsWithoutDavid, FallsBackToASerifFace) {
     if (QFontDatabase::families().contains(QStringLiteral("David CLM")))
         GTEST_SKIP() << "needs a font configuration without culmus";
     const FontBook fonts;
