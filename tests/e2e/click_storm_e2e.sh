@@ -10,11 +10,8 @@ StartXSession
 StartApp "$exe"
 shots=$XSESSION_DIR
 
-CellCrop() { # screenshot, cell, output
-    "$CONVERT" "$1" -crop "49x49+$((126 + 40 + 64 * (($2 - 1) % 4)))+$((22 + 48 + 64 * (($2 - 1) / 4)))" +repage "$3"
-}
 Screenshot "$shots/start.png"
-for k in $(seq 1 16); do CellCrop "$shots/start.png" "$k" "$shots/start-$k.png"; done
+for k in $(seq 1 16); do Crop "$shots/start.png" "$(CellBox "$k")" "$shots/start-$k.png"; done
 
 # Bounded: 3000 clicks in batches of 200, one xdotool call a batch, a deal in the middle of each.
 RANDOM=4242
@@ -24,20 +21,19 @@ for batch in $(seq 1 15); do
         if [ "$i" -eq 100 ]; then
             x=$StartPictureX y=$StartPictureY
         else
-            x=$((RANDOM % 325)) y=$((RANDOM % 400))
+            x=$((RANDOM % CLIENT_WIDTH)) y=$((RANDOM % CLIENT_HEIGHT))
         fi
-        args+=(mousemove $((126 + x)) $((22 + y)) click --delay 1 1)
+        args+=(mousemove $((CLIENT_LEFT + x)) $((CLIENT_TOP + y)) click --delay 1 1)
     done
     timeout 60 xdotool "${args[@]}" || Fail "xdotool failed in batch $batch"
     kill -0 "$APP_PID" 2>/dev/null || Fail "Mavrilo died during batch $batch"
 done
 # Wait until the board stops changing: the clicks still queued have all been handled.
-board="257x257+$((126 + 32))+$((22 + 40))"
 for attempt in $(seq 1 30); do
     Screenshot "$shots/after.png"
-    "$CONVERT" "$shots/after.png" -crop "$board" +repage "$shots/board-now.png"
+    Crop "$shots/after.png" "$(BoardBox)" "$shots/board-now.png"
     if [ -f "$shots/board-before.png" ] &&
-        [ "$(compare -metric AE "$shots/board-now.png" "$shots/board-before.png" null: 2>&1 || true)" = 0 ]; then
+        [ "$(DifferingPixels "$shots/board-now.png" "$shots/board-before.png")" = 0 ]; then
         break
     fi
     mv "$shots/board-now.png" "$shots/board-before.png"
@@ -47,10 +43,10 @@ done
 # Each cell now looks exactly like one cell of the start-up screen, and no two alike.
 seen=()
 for k in $(seq 1 16); do
-    CellCrop "$shots/after.png" "$k" "$shots/after-$k.png"
+    Crop "$shots/after.png" "$(CellBox "$k")" "$shots/after-$k.png"
     match=""
     for j in $(seq 1 16); do
-        if [ "$(compare -metric AE "$shots/after-$k.png" "$shots/start-$j.png" null: 2>&1 || true)" = 0 ]; then
+        if [ "$(DifferingPixels "$shots/after-$k.png" "$shots/start-$j.png")" = 0 ]; then
             match=$j
             break
         fi

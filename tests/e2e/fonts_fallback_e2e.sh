@@ -11,9 +11,8 @@ StartXSession
 StartApp "$exe"
 Screenshot "$XSESSION_DIR/screen.png"
 for k in $(seq 1 15); do
-    HasInk "$XSESSION_DIR/screen.png" "45x45+$((126 + 42 + 64 * ((k - 1) % 4)))+$((22 + 50 + 64 * ((k - 1) / 4)))" ||
-        Fail "cell $k shows no text"
+    HasInk "$XSESSION_DIR/screen.png" "$(CellBox "$k" 2)" || Fail "cell $k shows no text"
 done
-HasInk "$XSESSION_DIR/screen.png" "41x41+$((126 + 136))+$((22 + 320))" || Fail "the clock shows no text"
+HasInk "$XSESSION_DIR/screen.png" "$(SecondsBox)" || Fail "the clock shows no text"
 CloseApp
 echo "without David: all checks passed"

@@ -12,12 +12,10 @@ shots=$XSESSION_DIR
 
 # Where the client area is on the screen.
 info=$(xwininfo -id "$APP_WINDOW")
-grep -q 'Absolute upper-left X:  126$' <<<"$info" || Fail "client area not at x 126: $info"
-grep -q 'Absolute upper-left Y:  22$' <<<"$info" || Fail "client area not at y 22: $info"
-grep -q 'Width: 325$' <<<"$info" || Fail "client area not 325 wide: $info"
-grep -q 'Height: 400$' <<<"$info" || Fail "client area not 400 high: $info"
-X0=126
-Y0=22
+grep -q "Absolute upper-left X:  $CLIENT_LEFT\$" <<<"$info" || Fail "client area not at x $CLIENT_LEFT: $info"
+grep -q "Absolute upper-left Y:  $CLIENT_TOP\$" <<<"$info" || Fail "client area not at y $CLIENT_TOP: $info"
+grep -q "Width: $CLIENT_WIDTH\$" <<<"$info" || Fail "client area not $CLIENT_WIDTH wide: $info"
+grep -q "Height: $CLIENT_HEIGHT\$" <<<"$info" || Fail "client area not $CLIENT_HEIGHT high: $info"
 
 props=$(xprop -id "$APP_WINDOW")
 grep -q '^WM_NAME(.*) = "Mavrilo"$' <<<"$props" || Fail "title is not Mavrilo"
@@ -39,13 +37,16 @@ grep -q _NET_WM_ACTION_CLOSE <<<"$actions" || Fail "the window cannot be closed"
 # Asking for another size changes nothing.
 xdotool windowsize "$APP_WINDOW" 500 500
 sleep 0.3
-xwininfo -id "$APP_WINDOW" | grep -q 'Width: 325$' || Fail "the window was resized"
+xwininfo -id "$APP_WINDOW" | grep -q "Width: $CLIENT_WIDTH\$" || Fail "the window was resized"
 
 Screenshot "$shots/start.png"
-[ "$(PixelAt "$shots/start.png" $((X0 + 5)) $((Y0 + 5)))" = 00FFFF ] || Fail "background is not cyan"
-[ "$(PixelAt "$shots/start.png" $((X0 + 264)) $((Y0 + 272)))" = 80FF80 ] || Fail "cell 16 is not light green"
-HasInk "$shots/start.png" "45x45+$((X0 + 234))+$((Y0 + 178))" || Fail "cell 12 shows no tile at start"
-! HasInk "$shots/start.png" "45x45+$((X0 + 234))+$((Y0 + 242))" || Fail "cell 16 is not blank at start"
+[ "$(PixelAt "$shots/start.png" "$(ScreenX 5)" "$(ScreenY 5)")" = 00FFFF ] || Fail "background is not cyan"
+[ "$(PixelAt "$shots/start.png" "$(ScreenX $BlankCellX)" "$(ScreenY $BlankCellY)")" = 80FF80 ] ||
+    Fail "cell 16 is not light green"
+cell12=$(CellBox 12 2)
+cell16=$(CellBox 16 2)
+HasInk "$shots/start.png" "$cell12" || Fail "cell 12 shows no tile at start"
+! HasInk "$shots/start.png" "$cell16" || Fail "cell 16 is not blank at start"
 
 # Keys do nothing.
 xdotool key --window "$APP_WINDOW" Escape Return space Tab Down
@@ -53,20 +54,17 @@ sleep 0.3
 kill -0 "$APP_PID" 2>/dev/null || Fail "a key closed the window"
 
 # A click on tile 12 slides it into the blank cell 16.
-cell12="45x45+$((X0 + 234))+$((Y0 + 178))"
-cell16="45x45+$((X0 + 234))+$((Y0 + 242))"
 Moved() { HasInk "$1" "$cell16" && ! HasInk "$1" "$cell12"; }
 ClickCell 12
 ScreenShows "$shots/moved.png" Moved || Fail "tile 12 did not slide into cell 16"
 
 # A click on the start picture deals and starts the clock.
-seconds="41x41+$((X0 + 136))+$((Y0 + 320))"
-"$CONVERT" "$shots/moved.png" -crop "$seconds" +repage "$shots/seconds-before.png"
+Crop "$shots/moved.png" "$(SecondsBox)" "$shots/seconds-before.png"
 ClickAt $StartPictureX $StartPictureY
 Ticked() {
-    "$CONVERT" "$1" -crop "$seconds" +repage "$shots/seconds-after.png"
+    Crop "$1" "$(SecondsBox)" "$shots/seconds-after.png"
     local changed
-    changed=$(compare -metric AE "$shots/seconds-before.png" "$shots/seconds-after.png" null: 2>&1 || true)
+    changed=$(DifferingPixels "$shots/seconds-before.png" "$shots/seconds-after.png")
     [ "${changed%% *}" -gt 0 ] && ! HasInk "$1" "$cell16"
 }
 ScreenShows "$shots/dealt.png" Ticked || Fail "after a deal cell 16 is not blank or the clock does not run"

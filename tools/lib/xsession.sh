@@ -3,11 +3,16 @@
 # A private X server with a window manager, for tests of the real executable.
 # Source it; StartXSession sets DISPLAY and everything started here ends with the shell.
 
+source "$(dirname "${BASH_SOURCE[0]}")/geometry.sh"
+
 XSESSION_DIR=$(mktemp -d)
-# ImageMagick's own convert, even where another program of that name comes first on the PATH.
-CONVERT=/usr/bin/convert
-[ -x "$CONVERT" ] || CONVERT=convert
 XSESSION_PIDS=()
+
+# ImageMagick's own tools, even where other programs of these names come first on the PATH.
+ImageMagickTool() { if [ -x "/usr/bin/$1" ]; then echo "/usr/bin/$1"; else echo "$1"; fi; }
+CONVERT=$(ImageMagickTool convert)
+COMPARE=$(ImageMagickTool compare)
+IMPORT=$(ImageMagickTool import)
 
 StopXSession() {
     local pid
@@ -72,17 +77,17 @@ CloseApp() {
         Fail "a sanitizer reported: $(cat "$XSESSION_DIR/app.log")"
 }
 
-# Clicks at a point of the client area, whose top-left corner is at 126, 22 on the screen.
-ClickAt() { xdotool mousemove --sync $((126 + $1)) $((22 + $2)) click 1; }
-
-# The centre of cell k, in client pixels.
-CellX() { echo $((64 + 64 * (($1 - 1) % 4))); }
-CellY() { echo $((72 + 64 * (($1 - 1) / 4))); }
+# Clicks at a point of the client area, given in client pixels.
+ClickAt() { xdotool mousemove --sync "$(ScreenX "$1")" "$(ScreenY "$2")" click 1; }
 ClickCell() { ClickAt "$(CellX "$1")" "$(CellY "$1")"; }
-StartPictureX=250
-StartPictureY=357
 
-Screenshot() { import -window root "$1"; }
+Screenshot() { "$IMPORT" -window root "$1"; }
+
+# Cuts the rectangle $2, an ImageMagick geometry, out of the image $1 into the image $3.
+Crop() { "$CONVERT" "$1" -crop "$2" +repage "$3"; }
+
+# How many pixels differ between two images of the same size.
+DifferingPixels() { "$COMPARE" -metric AE "$1" "$2" null: 2>&1 || true; }
 
 # Takes screenshots into $1 until the check "$2 $1" holds, for at most 10 seconds: the window
 # repaints soon after an event, but a loaded machine may take its time.
