@@ -3,6 +3,7 @@
 #include "RecordingControls.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace mavrilo::testing {
 
@@ -10,24 +11,12 @@ std::string NameOf(ControlId id) {
     const auto index = IndexOf(id);
     if (id <= ControlId::Label26)
         return "Label" + std::to_string(index + 1);
-    switch (id) {
-    case ControlId::Label28:
-        return "Label28";
-    case ControlId::Label29:
-        return "Label29";
-    case ControlId::lblh:
-        return "lblh";
-    case ControlId::lblm:
-        return "lblm";
-    case ControlId::lbls:
-        return "lbls";
-    case ControlId::Image1:
-        return "Image1";
-    case ControlId::Timer1:
-        return "Timer1";
-    default:
+    if (id >= ControlId::Line1)
         return "Line" + std::to_string(index - IndexOf(ControlId::Line1) + 1);
-    }
+    // Label27 does not exist, so the names between the numbered runs are listed.
+    constexpr std::array<std::string_view, 7> kBetween = {"Label28", "Label29", "lblh",  "lblm",
+                                                          "lbls",    "Image1",  "Timer1"};
+    return std::string(kBetween[index - IndexOf(ControlId::Label28)]);
 }
 
 std::array<std::string, kCellCount> SolvedBoard() {
