@@ -17,11 +17,7 @@ int main(int, char** argv) {
     char* qtArgv[] = {argv[0], nullptr};
     QApplication application(qtArgc, qtArgv);
 
-    const auto [window, error] = mavrilo::CreateMainWindow();
-    if (!window) {
-        std::fprintf(stderr, "Mavrilo %s.\n", qPrintable(error));
-        return 1;
-    }
+    const auto window = mavrilo::CreateMainWindow();
     mavrilo::ShowMainWindow(*window);
     return application.exec();
 }

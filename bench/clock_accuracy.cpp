@@ -37,11 +37,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    auto [window, error] = mavrilo::CreateMainWindow();
-    if (!window) {
-        std::fprintf(stderr, "%s\n", qPrintable(error));
-        return 1;
-    }
+    const auto window = mavrilo::CreateMainWindow();
     window->show();
 
     QElapsedTimer sinceDeal;

@@ -4,6 +4,7 @@
 #include "PixelGeometry.h"
 
 #include <cstdint>
+#include <ostream>
 #include <set>
 
 #include <QFile>
@@ -14,10 +15,19 @@
 namespace mavrilo {
 namespace {
 
-QByteArray ReadResource(const QString& path) {
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+// The pictures of record, read from assets/ as the build reads them.
+QString AssetPath(const char* name) {
+    return QStringLiteral(MAVRILO_ASSETS_DIR "/") + name;
+}
+
+QByteArray ReadAsset(const char* name) {
+    QFile file(AssetPath(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     return file.readAll();
+}
+
+QImage DecodeAsset(const char* name) {
+    return QImage(AssetPath(name));
 }
 
 int Word(const QByteArray& bytes, qsizetype at) {
@@ -77,24 +87,48 @@ GifFacts ReadGif(const QByteArray& gif) {
     return facts;
 }
 
-TEST(StartPicture, IsASingleInterlacedFrameWithOneTransparentColour) {
-    const GifFacts gif = ReadGif(ReadResource(":/assets/start.gif"));
+// The start picture and its variants for screens of two and three device pixels per pixel.
+struct StartPictureFile {
+    const char* name;
+    int scale;
+};
+
+void PrintTo(const StartPictureFile& file, std::ostream* out) {
+    *out << file.name;
+}
+
+class StartPicture : public ::testing::TestWithParam<StartPictureFile> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryScale, StartPicture,
+                         ::testing::Values(StartPictureFile{"start.gif", 1},
+                                           StartPictureFile{"start@2x.gif", 2},
+                                           StartPictureFile{"start@3x.gif", 3}));
+
+TEST_P(StartPicture, IsASingleInterlacedFrameWithOneTransparentColour) {
+    const int scale = GetParam().scale;
+    const GifFacts gif = ReadGif(ReadAsset(GetParam().name));
     EXPECT_EQ(gif.signature, "GIF89a");
-    EXPECT_EQ(gif.width, 160);
-    EXPECT_EQ(gif.height, 95);
+    EXPECT_EQ(gif.width, 160 * scale);
+    EXPECT_EQ(gif.height, 95 * scale);
     EXPECT_EQ(gif.globalPaletteSize, 256);
     EXPECT_EQ(gif.frames, 1);
     EXPECT_TRUE(gif.interlaced);
     EXPECT_EQ(gif.transparentColours, 1);
 }
 
-TEST(StartPicture, IsOpaqueOnlyInsideTheWindowAndClearOfTheClock) {
-    const QImage picture(":/assets/start.gif");
+// A rectangle of the window in the device pixels of a screen of that scale.
+QRect Scaled(QRect pixels, int scale) {
+    return {pixels.topLeft() * scale, pixels.size() * scale};
+}
+
+TEST_P(StartPicture, IsOpaqueOnlyInsideTheWindowAndClearOfTheClock) {
+    const int scale = GetParam().scale;
+    const QImage picture = DecodeAsset(GetParam().name);
     ASSERT_FALSE(picture.isNull());
-    const QPoint origin = ToPixels(LayoutOf(ControlId::Image1)->rect).topLeft();
+    const QPoint origin = ToPixels(LayoutOf(ControlId::Image1)->rect).topLeft() * scale;
     const WindowLayout& window = MainWindowLayout();
-    const QRect client = ToPixels({0, 0, window.clientWidth, window.clientHeight});
-    const QRect clock = ToPixels(LayoutOf(ControlId::Label25)->rect);
+    const QRect client = Scaled(ToPixels({0, 0, window.clientWidth, window.clientHeight}), scale);
+    const QRect clock = Scaled(ToPixels(LayoutOf(ControlId::Label25)->rect), scale);
     int opaque = 0;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
@@ -106,15 +140,41 @@ TEST(StartPicture, IsOpaqueOnlyInsideTheWindowAndClearOfTheClock) {
             const QPoint onWindow = origin + QPoint(x, y);
             ASSERT_TRUE(client.contains(onWindow)) << x << ", " << y;
             ASSERT_FALSE(clock.contains(onWindow)) << x << ", " << y;
-            ASSERT_LE(x, 156);
-            ASSERT_LE(y, 87);
+            ASSERT_LE(x / scale, 156);
+            ASSERT_LE(y / scale, 87);
         }
     }
-    EXPECT_GT(opaque, 2000) << "the picture is nearly empty";
+    EXPECT_GT(opaque, 2000 * scale * scale) << "the picture is nearly empty";
+}
+
+class StartPictureVariant : public StartPicture {};
+
+INSTANTIATE_TEST_SUITE_P(HiDpi, StartPictureVariant,
+                         ::testing::Values(StartPictureFile{"start@2x.gif", 2},
+                                           StartPictureFile{"start@3x.gif", 3}));
+
+// Where the 1x picture is opaque the variant shows something there, and where it is clear the
+// cyan behind shows through: each 1x pixel's block of the variant holds a pixel of its opacity.
+TEST_P(StartPictureVariant, SharesTheTransparencyOfThe1xPicture) {
+    const int scale = GetParam().scale;
+    const QImage picture = DecodeAsset("start.gif");
+    const QImage variant = DecodeAsset(GetParam().name);
+    ASSERT_EQ(variant.size(), picture.size() * scale);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const int alpha = qAlpha(picture.pixel(x, y));
+            bool matched = false;
+            for (int dy = 0; dy < scale; ++dy)
+                for (int dx = 0; dx < scale; ++dx)
+                    matched =
+                        matched || qAlpha(variant.pixel(scale * x + dx, scale * y + dy)) == alpha;
+            ASSERT_TRUE(matched) << "1x pixel " << x << ", " << y << " has alpha " << alpha;
+        }
+    }
 }
 
 TEST(Icon, Is32By32InSixteenColoursWithoutTransparency) {
-    const QByteArray ico = ReadResource(":/assets/mavrilo.ico");
+    const QByteArray ico = ReadAsset("mavrilo.ico");
     ASSERT_GE(ico.size(), 62);
     EXPECT_EQ(Word(ico, 4), 1) << "one image";
     EXPECT_EQ(static_cast<std::uint8_t>(ico[6]), 32);
@@ -122,7 +182,7 @@ TEST(Icon, Is32By32InSixteenColoursWithoutTransparency) {
     EXPECT_EQ(static_cast<std::uint8_t>(ico[8]), 16) << "colours";
     EXPECT_EQ(Word(ico, 12), 4) << "bits per pixel";
 
-    const QImage icon(":/assets/mavrilo.ico");
+    const QImage icon = DecodeAsset("mavrilo.ico");
     ASSERT_EQ(icon.size(), QSize(32, 32));
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
@@ -130,7 +190,7 @@ TEST(Icon, Is32By32InSixteenColoursWithoutTransparency) {
 }
 
 TEST(Icon, ShowsTheNumberedGridOfTheBoard) {
-    const QImage icon = QImage(":/assets/mavrilo.ico").convertToFormat(QImage::Format_RGB32);
+    const QImage icon = DecodeAsset("mavrilo.ico").convertToFormat(QImage::Format_RGB32);
     constexpr QRgb kGreen = 0xff00ff00;
     constexpr QRgb kRed = 0xffff0000;
     constexpr QRgb kBlack = 0xff000000;
@@ -164,9 +224,8 @@ TEST(Icon, ShowsTheNumberedGridOfTheBoard) {
 }
 
 TEST(Icon, DesktopPngIsTheSamePicture) {
-    const QImage ico = QImage(":/assets/mavrilo.ico").convertToFormat(QImage::Format_RGB32);
-    const QImage png = QImage(QStringLiteral(MAVRILO_ASSETS_DIR "/mavrilo.png"))
-                           .convertToFormat(QImage::Format_RGB32);
+    const QImage ico = DecodeAsset("mavrilo.ico").convertToFormat(QImage::Format_RGB32);
+    const QImage png = DecodeAsset("mavrilo.png").convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(png, ico);
 }
 

@@ -35,9 +35,7 @@ inline std::vector<float> SolvedDeal() {
 class WindowTest : public ::testing::Test {
 protected:
     explicit WindowTest(std::vector<float> deals = SolvedDeal()) {
-        auto created = CreateMainWindow(std::make_unique<ScriptedRandom>(std::move(deals)));
-        EXPECT_TRUE(created.error.isEmpty()) << created.error.toStdString();
-        window = std::move(created.window);
+        window = CreateMainWindow(std::make_unique<ScriptedRandom>(std::move(deals)));
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }

@@ -40,8 +40,9 @@ WaitFor() {
 }
 
 StartXSession() {
-    # -displayfd picks a free display number, so tests never collide on a fixed one.
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$XSESSION_DIR/display" \
+    # -displayfd picks a free display number, so tests never collide on a fixed one;
+    # XSESSION_SCREEN sets another screen size than the tests' own.
+    Xvfb -displayfd 3 -screen 0 "${XSESSION_SCREEN:-800x600x24}" -nolisten tcp 3>"$XSESSION_DIR/display" \
         2>"$XSESSION_DIR/xvfb.log" &
     XSESSION_PIDS+=($!)
     WaitFor 100 test -s "$XSESSION_DIR/display" || Fail "Xvfb did not start: $(cat "$XSESSION_DIR/xvfb.log")"

@@ -4,6 +4,7 @@
 
 #include "FormPainter.h"
 #include "HitTest.h"
+#include "Pictures.h"
 #include "PixelGeometry.h"
 
 #include <cmath>
@@ -13,8 +14,7 @@
 
 namespace mavrilo {
 
-FormWidget::FormWidget(QImage startPicture, std::unique_ptr<RandomSource> random)
-    : random_(std::move(random)), startPicture_(std::move(startPicture)) {
+FormWidget::FormWidget(std::unique_ptr<RandomSource> random) : random_(std::move(random)) {
     const WindowLayout& window = MainWindowLayout();
     setFixedSize(window.clientWidth / kTwipsPerPixel, window.clientHeight / kTwipsPerPixel);
     setFocusPolicy(Qt::NoFocus);
@@ -30,7 +30,7 @@ FormWidget::FormWidget(QImage startPicture, std::unique_ptr<RandomSource> random
 
 void FormWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintForm(painter, form_, fonts_, startPicture_);
+    PaintForm(painter, form_, fonts_, StartPictureFor(devicePixelRatioF()));
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* event) {

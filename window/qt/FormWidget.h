@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 
-#include <QImage>
 #include <QTimer>
 #include <QWidget>
 
@@ -20,7 +19,7 @@ namespace mavrilo {
 // clicks and drives Timer1. Every decision is the form's; this only converts pixels and time.
 class FormWidget final : public QWidget {
 public:
-    FormWidget(QImage startPicture, std::unique_ptr<RandomSource> random);
+    explicit FormWidget(std::unique_ptr<RandomSource> random);
 
     [[nodiscard]] const Form& form() const { return form_; }
     [[nodiscard]] bool timerActive() const { return timer_.isActive(); }
@@ -39,7 +38,6 @@ private:
     std::unique_ptr<RandomSource> random_;
     FormEvents events_{form_, *random_};
     FontBook fonts_;
-    QImage startPicture_;
     QTimer timer_;
     std::optional<ControlId> pressed_;
 };

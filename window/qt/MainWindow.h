@@ -7,21 +7,13 @@
 
 #include <memory>
 
-#include <QString>
 #include <QWidget>
 
 namespace mavrilo {
 
-// Either the window or, when it could not be built, the message that says why.
-struct MainWindowResult {
-    std::unique_ptr<FormWidget> window;
-    QString error;
-};
-
 // Builds the main window: a fixed dialog frame with a close button only, no taskbar button,
-// the icon and the title, at its place on the screen. Fails with a message when a picture
-// the executable carries cannot be read.
-[[nodiscard]] MainWindowResult
+// the icon and the title, at its place on the screen.
+[[nodiscard]] std::unique_ptr<FormWidget>
 CreateMainWindow(std::unique_ptr<RandomSource> random = std::make_unique<ClockSeededRandom>());
 
 // Shows the window with its frame hints, which must be on the native window before it is mapped.

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Mavrilo developers
+#pragma once
+
+#include <cstdint>
+
+namespace mavrilo {
+
+// A picture from assets/ that the build decoded: premultiplied ARGB words, row by row.
+struct EmbeddedPicture {
+    int width;
+    int height;
+    const std::uint32_t* pixels;
+};
+
+// The start picture at one, two and three device pixels per pixel, and the window's icon.
+extern const EmbeddedPicture kStartPicture1x;
+extern const EmbeddedPicture kStartPicture2x;
+extern const EmbeddedPicture kStartPicture3x;
+extern const EmbeddedPicture kIconPicture;
+
+} // namespace mavrilo
