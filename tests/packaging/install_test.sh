@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
-# `cmake --install` puts exactly the game's files in place, and the desktop's validators accept
-# its menu entry and catalogue description.
+# `cmake --install` puts exactly the game's files in place, with the release's version, and
+# the desktop's validators accept its menu entry and catalogue description.
+# Usage: install_test.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
+version=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 Fail() { echo "FAIL: $*" >&2; exit 1; }
 
-DESTDIR="$scratch" cmake --install "$build" --prefix /usr >/dev/null
+# A builder's umask of 002 must not make the directories group-writable.
+(umask 002 && DESTDIR="$scratch" cmake --install "$build" --prefix /usr >/dev/null)
 expected="usr/bin/mavrilo
 usr/share/applications/org.mavrilo.Mavrilo.desktop
+usr/share/doc/mavrilo/copyright
 usr/share/icons/hicolor/128x128/apps/mavrilo.png
 usr/share/icons/hicolor/32x32/apps/mavrilo.png
 usr/share/icons/hicolor/64x64/apps/mavrilo.png
@@ -20,6 +24,9 @@ usr/share/metainfo/org.mavrilo.Mavrilo.metainfo.xml"
 actual=$(cd "$scratch" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 [ "$actual" = "$(LC_ALL=C sort <<<"$expected")" ] || Fail "installed files differ:
 $(diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual"))"
+
+odd=$(cd "$scratch" && find usr -type d ! -perm 0755)
+[ -z "$odd" ] || Fail "directories not 0755: $odd"
 
 desktop-file-validate "$scratch/usr/share/applications/org.mavrilo.Mavrilo.desktop" ||
     Fail "desktop-file-validate rejects the desktop entry"
@@ -33,4 +40,14 @@ done
 zcat "$scratch/usr/share/man/man6/mavrilo.6.gz" | man -l - 2>/dev/null | grep -q 'no options' ||
     zcat "$scratch/usr/share/man/man6/mavrilo.6.gz" | grep -q 'no options' ||
     Fail "the manual page does not say that there are no options"
+
+# The version and the date come from the build, the same in every file that shows them.
+metainfo=$scratch/usr/share/metainfo/org.mavrilo.Mavrilo.metainfo.xml
+release=$(grep -o '<release [^>]*>' "$metainfo") || Fail "the metainfo file has no release"
+grep -qF "version=\"$version\"" <<<"$release" || Fail "the metainfo release is not $version: $release"
+grep -qF 'type="stable"' <<<"$release" || Fail "the metainfo release is not stable: $release"
+date=$(sed -n 's/.* date="\([0-9-]*\)".*/\1/p' <<<"$release")
+header=$(zcat "$scratch/usr/share/man/man6/mavrilo.6.gz" | grep '^\.TH ')
+[ "$header" = ".TH MAVRILO 6 \"$(LC_ALL=C date -u -d "$date" '+%B %Y')\" \"Mavrilo $version\" \"Games\"" ] ||
+    Fail "the manual page's header does not show $version of $date: $header"
 echo "install: all checks passed"

@@ -33,8 +33,8 @@ PACKAGE_PACKAGES=(dpkg-dev file)
 
 # What the tests need on top: the unit-test framework; a real X server with a window manager
 # and tools to click on it, read its screen and query its windows; the desktop files'
-# validators; the packaging tools; strace.
+# validators; the packaging tools and Debian's checkers of packages and licences; strace.
 TEST_PACKAGES=(libgtest-dev xvfb xauth openbox xdotool x11-utils x11-apps wmctrl imagemagick
-    desktop-file-utils appstream strace binutils "${PACKAGE_PACKAGES[@]}")
+    desktop-file-utils appstream strace binutils "${PACKAGE_PACKAGES[@]}" lintian licensecheck)
 
 Jobs() { nproc 2>/dev/null || echo 2; }
