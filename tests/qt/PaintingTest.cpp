@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "Banner.h"
 #include "Board.h"
+#include "Clock.h"
 #include "WindowFixture.h"
 
 #include <vector>
@@ -127,10 +128,12 @@ TEST_F(PaintingTest, EveryTextTheCellsAndClockCanHoldFitsItsLabel) {
         EXPECT_GE(metrics.ascent() + ink.top(), 0) << text;
         EXPECT_LE(metrics.ascent() + ink.bottom() + 1, area.height()) << text;
     };
-    for (int n = 1; n <= kTileCount; ++n)
-        expectWhole(ControlId::Label1, FormatTileText(n));
-    for (int n = 0; n <= 59; ++n)
-        expectWhole(ControlId::lbls, n == 0 ? "00" : std::to_string(n));
+    for (const std::string_view text : kTileTexts)
+        expectWhole(ControlId::Label1, std::string(text));
+    for (const ControlId field : {ControlId::lblh, ControlId::lblm, ControlId::lbls}) {
+        for (const std::string_view text : kClockTexts)
+            expectWhole(field, std::string(text));
+    }
 }
 
 TEST_F(PaintingTest, AsksForTheDavidFace) {

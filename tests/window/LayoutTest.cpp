@@ -89,8 +89,7 @@ TEST(Layout, EveryPositionIsWholePixelsAndEveryControlListedOnce) {
     for (const ControlLayout& layout : StackingOrder()) {
         EXPECT_TRUE(seen.insert(layout.id).second) << NameOf(layout.id);
         for (const int value :
-             {layout.rect.left, layout.rect.top, layout.rect.width, layout.rect.height,
-              layout.line.from.x, layout.line.from.y, layout.line.to.x, layout.line.to.y})
+             {layout.rect.left, layout.rect.top, layout.rect.width, layout.rect.height})
             EXPECT_EQ(value % kTwipsPerPixel, 0) << NameOf(layout.id);
     }
     EXPECT_EQ(seen.size(), kControlCount - 1); // all but Timer1

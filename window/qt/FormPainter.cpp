@@ -79,7 +79,7 @@ void PaintForm(QPainter& painter, const Form& form, const FontBook& fonts,
             continue;
         switch (control.kind) {
         case ControlKind::Label:
-            PaintLabel(painter, control, fonts.FontOf(control.id),
+            PaintLabel(painter, control, fonts.FontOf(control.font),
                        QString::fromStdString(form.LabelText(control.id)));
             break;
         case ControlKind::Line:
