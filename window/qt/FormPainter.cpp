@@ -71,13 +71,11 @@ void PaintLabel(QPainter& painter, const ControlLayout& label, const QFont& font
     if (text.isEmpty())
         return;
     const QRect area = InsideBorder(rect, label.border);
-    const int alignment = Qt::AlignTop | Qt::TextSingleLine |
-                          (label.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(area, alignment, text);
+    painter.drawText(area, TextFlags(label), text);
     painter.restore();
 }
 
