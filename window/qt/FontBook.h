@@ -6,6 +6,7 @@
 #include "Layout.h"
 
 #include <array>
+#include <cstdint>
 
 #include <QFont>
 
@@ -18,7 +19,11 @@ namespace mavrilo {
 // clock condensed; a fallback face may need more.
 class FontBook {
 public:
-    FontBook();
+    // Where the installed face is one whose fitting was measured and kept with the program,
+    // start-up takes the kept values instead of fitting; every other face is fitted.
+    enum class Fitting : std::uint8_t { MeasuredWhereKnown, AtRunTime };
+
+    explicit FontBook(Fitting fitting = Fitting::MeasuredWhereKnown);
 
     [[nodiscard]] const QFont& FontOf(FontGroup group) const {
         return fonts_[static_cast<std::size_t>(group)];
@@ -27,8 +32,11 @@ public:
         return FontOf(LayoutOf(label)->font);
     }
 
+    [[nodiscard]] bool UsesMeasuredFits() const { return usesMeasuredFits_; }
+
 private:
     std::array<QFont, kFontGroupCount> fonts_;
+    bool usesMeasuredFits_ = false;
 };
 
 } // namespace mavrilo
