@@ -42,10 +42,7 @@ constexpr NeighbourTable kNeighbourTable = BuildNeighbourTable();
 } // namespace
 
 std::string FormatTileText(int n) {
-    std::string text = std::to_string(n);
-    if (text.size() == 1)
-        text.insert(text.begin(), ' ');
-    return text;
+    return std::string(kTileTexts[static_cast<std::size_t>(n - 1)]);
 }
 
 std::span<const int> Neighbours(int k) {

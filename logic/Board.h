@@ -25,7 +25,13 @@ constexpr ControlId CellLabel(int k) {
     return static_cast<ControlId>(IndexOf(ControlId::Label1) + static_cast<std::size_t>(k - 1));
 }
 
-// " 1" to " 9", then "10" to "15": every tile text is two characters long.
+// The text of each tile, tile 1 first. A leading space pads " 1" to " 9", so every tile text
+// is two characters long.
+inline constexpr std::array<std::string_view, kTileCount> kTileTexts = {
+    " 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10", "11", "12", "13", "14", "15",
+};
+
+// The text of tile n, for n = 1 to 15.
 [[nodiscard]] std::string FormatTileText(int n);
 
 // The cells that share an edge with cell k; no diagonals, no wrap from one row to the next.

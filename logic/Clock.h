@@ -4,6 +4,9 @@
 
 #include "ControlOperations.h"
 
+#include <array>
+#include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -11,6 +14,40 @@ namespace mavrilo {
 
 // Zero is always shown as two digits; every other value without leading zeros.
 inline constexpr std::string_view kClockZero = "00";
+
+namespace clock_texts {
+
+inline constexpr std::size_t kCount = 100;
+
+// "00" to "99", two characters each: the clock texts below are views into it.
+constexpr std::array<char, 2 * kCount> DigitPairs() {
+    std::array<char, 2 * kCount> digits{};
+    for (std::size_t n = 0; n < kCount; ++n) {
+        digits[2 * n] = static_cast<char>('0' + n / 10);
+        digits[2 * n + 1] = static_cast<char>('0' + n % 10);
+    }
+    return digits;
+}
+inline constexpr std::array<char, 2 * kCount> kDigitPairs = DigitPairs();
+
+constexpr std::array<std::string_view, kCount> Texts() {
+    std::array<std::string_view, kCount> texts{};
+    texts[0] = kClockZero;
+    for (std::size_t n = 1; n < kCount; ++n) {
+        const std::size_t leadingZero = n < 10 ? 1 : 0;
+        texts[n] = {kDigitPairs.data() + 2 * n + leadingZero, 2 - leadingZero};
+    }
+    return texts;
+}
+
+} // namespace clock_texts
+
+// The texts a clock field shows in turn, from zero to 99. The hours field passes 99 only after
+// four days of play; seconds and minutes wrap after the first sixty.
+inline constexpr std::array<std::string_view, clock_texts::kCount> kClockTexts =
+    clock_texts::Texts();
+inline constexpr std::span<const std::string_view> kSecondsOrMinutesTexts =
+    std::span(kClockTexts).first(60);
 
 // The decimal text of the text's value plus one: "00" gives "1", "99" gives "100".
 [[nodiscard]] std::string AdvanceClockText(std::string_view text);

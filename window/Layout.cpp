@@ -3,6 +3,7 @@
 #include "Layout.h"
 
 #include "Board.h"
+#include "Clock.h"
 
 #include <algorithm>
 #include <array>
@@ -18,10 +19,12 @@ constexpr Rgb kLightBlue{128, 128, 255};
 constexpr Rgb kDarkCyan{0, 192, 192};
 constexpr Rgb kButtonFace{192, 192, 192};
 
-constexpr FontSpec kTileFont{FontFace::David, 48, true};
-constexpr FontSpec kClockFont{FontFace::David, 48, false};
-constexpr FontSpec kBannerFont{FontFace::David, 29, false};
-constexpr FontSpec kDefaultFont{};
+constexpr std::array<FontSpec, kFontGroupCount> kFontSpecs = {{
+    {.face = FontFace::System},
+    {.face = FontFace::David, .pixelSize = 48, .bold = true},
+    {.face = FontFace::David, .pixelSize = 48},
+    {.face = FontFace::David, .pixelSize = 29},
+}};
 
 constexpr int kCellLeft = 600;
 constexpr int kCellTop = 720;
@@ -30,11 +33,6 @@ constexpr int kCellSize = 735;
 constexpr int kBannerRowPitch = 600;
 constexpr int kBannerRowWidth = 3615;
 constexpr int kBannerRowHeight = 615;
-
-// The solved arrangement, cell 1 first.
-constexpr std::array<std::string_view, 16> kSolvedTexts = {
-    " 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8", " 9", "10", "11", "12", "13", "14", "15", "",
-};
 
 struct BannerRow {
     ControlId id;
@@ -52,101 +50,148 @@ constexpr std::array<BannerRow, 6> kBannerStacking = {{
     {ControlId::Label17, 1, "Well done!!!"},
 }};
 
-constexpr ControlLayout Label(ControlId id, TwipRect rect, std::optional<Rgb> background,
-                              bool border, Alignment alignment, bool autoSize, FontSpec font,
-                              bool visible, std::string_view text) {
-    return {id,        ControlKind::Label, rect, background, border,
-            alignment, autoSize,           font, visible,    text,
-            {}};
-}
-
-// A line's rectangle is the pixels its stroke covers: every line here is upright or level and
-// has square ends, so drawing and hit-testing can treat it as a filled rectangle.
+// Every line here is upright or level and has square ends, so drawing and hit-testing can
+// treat it as the rectangle its stroke covers.
 constexpr ControlLayout Line(ControlId id, TwipPoint from, TwipPoint to, int widthPixels) {
     const int halfWidth = (widthPixels / 2) * kTwipsPerPixel;
-    const int left = std::min(from.x, to.x) - halfWidth;
-    const int top = std::min(from.y, to.y) - halfWidth;
-    const int width =
-        std::max(from.x, to.x) - std::min(from.x, to.x) + widthPixels * kTwipsPerPixel;
-    const int height =
-        std::max(from.y, to.y) - std::min(from.y, to.y) + widthPixels * kTwipsPerPixel;
-    ControlLayout layout{};
-    layout.id = id;
-    layout.kind = ControlKind::Line;
-    layout.rect = {left, top, width, height};
-    layout.line = {from, to, widthPixels};
-    return layout;
+    const int width = widthPixels * kTwipsPerPixel;
+    return {
+        .id = id,
+        .kind = ControlKind::Line,
+        .rect = {.left = std::min(from.x, to.x) - halfWidth,
+                 .top = std::min(from.y, to.y) - halfWidth,
+                 .width = std::max(from.x, to.x) - std::min(from.x, to.x) + width,
+                 .height = std::max(from.y, to.y) - std::min(from.y, to.y) + width},
+    };
 }
 
+// Cell k of the board, holding tile k at the start.
 constexpr ControlLayout Cell(int k) {
-    const int column = (k - 1) % 4;
-    const int row = (k - 1) / 4;
-    const TwipRect rect{kCellLeft + kCellPitch * column, kCellTop + kCellPitch * row, kCellSize,
-                        kCellSize};
-    return Label(CellLabel(k), rect, kLightGreen, true, Alignment::Left, false, kTileFont, true,
-                 kSolvedTexts[static_cast<std::size_t>(k - 1)]);
+    const int column = (k - 1) % kBoardSide;
+    const int row = (k - 1) / kBoardSide;
+    return {
+        .id = CellLabel(k),
+        .rect = {kCellLeft + kCellPitch * column, kCellTop + kCellPitch * row, kCellSize,
+                 kCellSize},
+        .background = kLightGreen,
+        .border = true,
+        .font = FontGroup::Tiles,
+        .textAtStart = k <= kTileCount ? kTileTexts[static_cast<std::size_t>(k - 1)] : kBlank,
+        .textsShown = kTileTexts,
+    };
 }
 
+// One row of the completion banner, hidden until the board is solved.
 constexpr ControlLayout Banner(const BannerRow& row) {
-    const TwipRect rect{kCellLeft, kCellTop + kBannerRowPitch * (row.row - 1), kBannerRowWidth,
-                        kBannerRowHeight};
-    return Label(row.id, rect, kPaleBlue, false, Alignment::Centre, false, kBannerFont, false,
-                 row.text);
+    return {
+        .id = row.id,
+        .rect = {kCellLeft, kCellTop + kBannerRowPitch * (row.row - 1), kBannerRowWidth,
+                 kBannerRowHeight},
+        .background = kPaleBlue,
+        .alignment = Alignment::Centre,
+        .font = FontGroup::Banner,
+        .visibleAtStart = false,
+        .textAtStart = row.text,
+    };
 }
 
-constexpr std::size_t kDrawnControlCount = 40;
+// A clock field, "00" until the first tick.
+constexpr ControlLayout ClockField(ControlId id, int left,
+                                   std::span<const std::string_view> texts) {
+    return {
+        .id = id,
+        .rect = {left, 4800, 615, 615},
+        .font = FontGroup::Clock,
+        .textAtStart = kClockZero,
+        .textsShown = texts,
+    };
+}
 
-constexpr std::array<ControlLayout, kDrawnControlCount> BuildStackingOrder() {
-    std::array<ControlLayout, kDrawnControlCount> order{};
+// A colon between two clock fields, drawn in the digits' font so the clock reads as one line.
+constexpr ControlLayout ClockColon(ControlId id, int left) {
+    return {
+        .id = id,
+        .rect = {left, 4680, 285, 705},
+        .autoSize = true,
+        .font = FontGroup::Clock,
+        .textAtStart = ":",
+    };
+}
+
+// Every drawn control, topmost first: all of them but Timer1.
+using Stacking = std::array<ControlLayout, kControlCount - 1>;
+
+// A row too many or missing, a control listed twice or a row for Timer1 fails the compile.
+constexpr Stacking BuildStackingOrder() {
+    Stacking order{};
     std::size_t next = 0;
     const auto add = [&](const ControlLayout& layout) {
-        order[next++] = layout;
+        if (layout.id == ControlId::Timer1)
+            throw "Timer1 has no row";
+        for (std::size_t i = 0; i < next; ++i) {
+            if (order[i].id == layout.id)
+                throw "a control is listed twice";
+        }
+        order.at(next++) = layout;
     };
-    constexpr auto none = std::nullopt;
 
-    add(Label(ControlId::Label26, {1560, 120, 1710, 255}, none, true, Alignment::Left, true,
-              kDefaultFont, true, "Put the tiles in order"));
-    ControlLayout image{};
-    image.id = ControlId::Image1;
-    image.kind = ControlKind::Image;
-    image.rect = {2520, 4680, 2400, 1425};
-    add(image);
+    // caption
+    add({.id = ControlId::Label26,
+         .rect = {1560, 120, 1710, 255},
+         .border = true,
+         .autoSize = true,
+         .textAtStart = "Put the tiles in order"});
+    // start picture
+    add({.id = ControlId::Image1, .kind = ControlKind::Image, .rect = {2520, 4680, 2400, 1425}});
+    // clock frame
     add(Line(ControlId::Line8, {2760, 4800}, {2760, 5400}, 1));
     add(Line(ControlId::Line7, {2760, 5400}, {240, 5400}, 1));
     add(Line(ControlId::Line6, {240, 5400}, {240, 4800}, 1));
     add(Line(ControlId::Line5, {240, 4800}, {2760, 4800}, 1));
-    add(Label(ControlId::Label29, {1800, 4680, 285, 705}, none, false, Alignment::Left, true,
-              kClockFont, true, ":"));
-    add(Label(ControlId::Label28, {960, 4680, 285, 705}, none, false, Alignment::Left, true,
-              kClockFont, true, ":"));
-    add(Label(ControlId::lblh, {360, 4800, 615, 615}, none, false, Alignment::Left, false,
-              kClockFont, true, "00"));
-    add(Label(ControlId::lblm, {1200, 4800, 615, 615}, none, false, Alignment::Left, false,
-              kClockFont, true, "00"));
-    add(Label(ControlId::lbls, {2040, 4800, 615, 615}, none, false, Alignment::Left, false,
-              kClockFont, true, "00"));
-    add(Label(ControlId::Label24, {2040, 6960, 1215, 495}, kButtonFace, false, Alignment::Left,
-              false, kDefaultFont, false, ""));
+    add(ClockColon(ControlId::Label29, 1800));
+    add(ClockColon(ControlId::Label28, 960));
+    add(ClockField(ControlId::lblh, 360, kClockTexts));
+    add(ClockField(ControlId::lblm, 1200, kSecondsOrMinutesTexts));
+    add(ClockField(ControlId::lbls, 2040, kSecondsOrMinutesTexts));
+    // scratch label: the deal passes each tile number through it; never shown
+    add({.id = ControlId::Label24,
+         .rect = {2040, 6960, 1215, 495},
+         .background = kButtonFace,
+         .visibleAtStart = false});
+    // board frame
     add(Line(ControlId::Line4, {4440, 480}, {4440, 4560}, 5));
     add(Line(ControlId::Line3, {360, 4560}, {4440, 4560}, 5));
     add(Line(ControlId::Line2, {360, 480}, {360, 4560}, 5));
     add(Line(ControlId::Line1, {360, 480}, {4440, 480}, 5));
     for (const BannerRow& row : kBannerStacking)
         add(Banner(row));
-    for (int k = 16; k >= 1; --k)
+    for (int k = kCellCount; k >= 1; --k)
         add(Cell(k));
-    add(Label(ControlId::Label23, {360, 480, 4095, 4095}, kLightBlue, false, Alignment::Left, false,
-              kDefaultFont, true, ""));
-    add(Label(ControlId::Label25, {240, 4800, 2535, 615}, kDarkCyan, false, Alignment::Left, false,
-              kDefaultFont, true, ""));
+    // board background
+    add({.id = ControlId::Label23, .rect = {360, 480, 4095, 4095}, .background = kLightBlue});
+    // clock background
+    add({.id = ControlId::Label25, .rect = {240, 4800, 2535, 615}, .background = kDarkCyan});
+
+    if (next != order.size())
+        throw "a drawn control has no row";
     return order;
 }
 
-constexpr auto kStackingOrder = BuildStackingOrder();
+constexpr Stacking kStackingOrder = BuildStackingOrder();
 
 constexpr WindowLayout kMainWindow{"Mavrilo", 4875, 6000, kCyan, {1890, 330}, 1000};
 
 } // namespace
+
+const FontSpec& SpecOf(FontGroup group) {
+    return kFontSpecs[static_cast<std::size_t>(group)];
+}
+
+std::span<const std::string_view> TextsShownBy(const ControlLayout& label) {
+    if (!label.textsShown.empty())
+        return label.textsShown;
+    return {&label.textAtStart, 1};
+}
 
 const WindowLayout& MainWindowLayout() {
     return kMainWindow;

@@ -4,6 +4,7 @@
 
 #include "ControlId.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -40,35 +41,41 @@ struct TwipPoint {
 
 enum class ControlKind : std::uint8_t { Label, Line, Image };
 enum class Alignment : std::uint8_t { Left, Centre };
-enum class FontFace : std::uint8_t { Default, David };
+enum class FontFace : std::uint8_t { System, David };
+
+// Labels that share one font. Where a face draws larger than the layout allows, the group's
+// font is fitted once so that every text any of its labels can show stays whole.
+enum class FontGroup : std::uint8_t { System, Tiles, Clock, Banner };
+inline constexpr std::size_t kFontGroupCount = 4;
 
 struct FontSpec {
-    FontFace face = FontFace::Default;
+    FontFace face = FontFace::System;
     int pixelSize = 0; // at 96 dpi: 36 pt is 48 px, 21.75 pt is 29 px
     bool bold = false;
 };
 
-struct LineSegment {
-    TwipPoint from;
-    TwipPoint to;
-    int widthPixels = 0;
-};
+[[nodiscard]] const FontSpec& SpecOf(FontGroup group);
 
-// One control's fixed settings. Labels use every field but `line`; lines only `line`; the
-// image only `rect`.
+// One control's fixed settings. Lines and the image use only the first three fields: a line's
+// rectangle is the pixels its stroke covers.
 struct ControlLayout {
     ControlId id{};
     ControlKind kind = ControlKind::Label;
-    TwipRect rect;
-    std::optional<Rgb> background; // none: transparent
+    TwipRect rect{};
+    std::optional<Rgb> background{}; // none: transparent
     bool border = false;
     Alignment alignment = Alignment::Left;
     bool autoSize = false;
-    FontSpec font;
+    FontGroup font = FontGroup::System;
     bool visibleAtStart = true;
-    std::string_view textAtStart;
-    LineSegment line;
+    std::string_view textAtStart{};
+    // Every text the label can show besides the blank, where that is more than its text at
+    // start.
+    std::span<const std::string_view> textsShown{};
 };
+
+// Every text the label can show, its text at start included.
+[[nodiscard]] std::span<const std::string_view> TextsShownBy(const ControlLayout& label);
 
 struct WindowLayout {
     std::string_view title;

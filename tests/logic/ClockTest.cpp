@@ -23,6 +23,16 @@ TEST(AdvanceClockText, AddsOneWithoutLeadingZeros) {
         EXPECT_EQ(AdvanceClockText(before), after) << before;
 }
 
+TEST(ClockTexts, AreTheTextsTheClockAdvancesThroughFromZero) {
+    std::string text(kClockZero);
+    for (const std::string_view listed : kClockTexts) {
+        EXPECT_EQ(listed, text);
+        text = AdvanceClockText(text);
+    }
+    EXPECT_EQ(kSecondsOrMinutesTexts.size(), 60U);
+    EXPECT_EQ(kSecondsOrMinutesTexts.back(), "59");
+}
+
 struct ClockReading {
     std::string hours;
     std::string minutes;
@@ -100,6 +110,18 @@ TEST(TickClock, CountsTicksFromZero) {
     for (int tick = 1; tick <= 3661; ++tick)
         TickClock(controls);
     EXPECT_EQ(ReadClock(controls), (ClockReading{"1", "1", "1"}));
+}
+
+TEST(TickClock, ShowsOnlyTheSecondsAndMinutesTextsInTheirFields) {
+    RecordingControls controls = Running();
+    controls.StopLogging();
+    for (std::size_t tick = 0; tick < 2 * 3600; ++tick) {
+        const ClockReading reading = ReadClock(controls);
+        ASSERT_EQ(reading.seconds, kSecondsOrMinutesTexts[tick % 60]) << tick;
+        ASSERT_EQ(reading.minutes, kSecondsOrMinutesTexts[tick / 60 % 60]) << tick;
+        ASSERT_EQ(reading.hours, kClockTexts[tick / 3600]) << tick;
+        TickClock(controls);
+    }
 }
 
 TEST(TickClock, OnASolvedBoardAdvancesThenShowsTheBannerInOrderThenStops) {

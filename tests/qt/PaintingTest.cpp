@@ -2,11 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "Banner.h"
 #include "Board.h"
+#include "Clock.h"
+#include "RecordingControls.h"
 #include "WindowFixture.h"
 
 #include <vector>
 
 #include <QFontDatabase>
+#include <QPainter>
 
 namespace mavrilo::testing {
 namespace {
@@ -127,10 +130,64 @@ TEST_F(PaintingTest, EveryTextTheCellsAndClockCanHoldFitsItsLabel) {
         EXPECT_GE(metrics.ascent() + ink.top(), 0) << text;
         EXPECT_LE(metrics.ascent() + ink.bottom() + 1, area.height()) << text;
     };
-    for (int n = 1; n <= kTileCount; ++n)
-        expectWhole(ControlId::Label1, FormatTileText(n));
-    for (int n = 0; n <= 59; ++n)
-        expectWhole(ControlId::lbls, n == 0 ? "00" : std::to_string(n));
+    for (const std::string_view text : kTileTexts)
+        expectWhole(ControlId::Label1, std::string(text));
+    for (const ControlId field : {ControlId::lblh, ControlId::lblm, ControlId::lbls}) {
+        for (const std::string_view text : kClockTexts)
+            expectWhole(field, std::string(text));
+    }
+}
+
+TEST_F(PaintingTest, EveryTextALabelCanShowFitsItsAreaAsItsFontMeasuresIt) {
+    // The ink's bounds as the font reports them, set where the label sets its text: from the
+    // top, and from the left or centred on the area.
+    const FontBook fonts;
+    for (const ControlLayout& label : StackingOrder()) {
+        if (label.kind != ControlKind::Label || label.autoSize)
+            continue;
+        const QFontMetrics metrics(fonts.FontOf(label.font));
+        const QRect area = TextArea(label);
+        for (const std::string_view text : TextsShownBy(label)) {
+            const QString shown =
+                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+            const QRect ink = metrics.tightBoundingRect(shown);
+            const double left = label.alignment == Alignment::Centre
+                                    ? (area.width() - metrics.horizontalAdvance(shown)) / 2.0
+                                    : 0.0;
+            const std::string where = "'" + std::string(text) + "' in " + NameOf(label.id);
+            EXPECT_GE(left + ink.left(), 0.0) << where;
+            EXPECT_LE(left + ink.right() + 1, area.width()) << where;
+            EXPECT_GE(metrics.ascent() + ink.top(), 0) << where;
+            EXPECT_LE(metrics.ascent() + ink.bottom() + 1, area.height()) << where;
+        }
+    }
+}
+
+TEST_F(PaintingTest, EveryTextALabelCanShowIsDrawnWhole) {
+    // Each text drawn as the window draws it, but unclipped, with room around its area: no ink
+    // may fall outside the area.
+    constexpr int kMargin = 8;
+    const FontBook fonts;
+    for (const ControlLayout& label : StackingOrder()) {
+        if (label.kind != ControlKind::Label || label.autoSize)
+            continue;
+        const QRect area(QPoint(kMargin, kMargin), TextArea(label).size());
+        for (const std::string_view text : TextsShownBy(label)) {
+            QImage canvas(area.size() + QSize(2 * kMargin, 2 * kMargin), QImage::Format_RGB32);
+            canvas.fill(Qt::white);
+            QPainter painter(&canvas);
+            painter.setFont(fonts.FontOf(label.font));
+            painter.drawText(area, TextFlags(label) | Qt::TextDontClip,
+                             QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+            painter.end();
+            int outside = 0;
+            for (int y = 0; y < canvas.height(); ++y)
+                for (int x = 0; x < canvas.width(); ++x)
+                    outside += !area.contains(x, y) && canvas.pixel(x, y) != 0xffffffff;
+            EXPECT_EQ(outside, 0) << "'" << text << "' in " << NameOf(label.id) << ", in "
+                                  << QFontInfo(fonts.FontOf(label.font)).family().toStdString();
+        }
+    }
 }
 
 TEST_F(PaintingTest, AsksForTheDavidFace) {

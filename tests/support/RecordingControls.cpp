@@ -20,8 +20,9 @@ std::string NameOf(ControlId id) {
 }
 
 std::array<std::string, kCellCount> SolvedBoard() {
-    std::array<std::string, kCellCount> cells{" 1", " 2", " 3", " 4", " 5", " 6", " 7", " 8",
-                                              " 9", "10", "11", "12", "13", "14", "15", ""};
+    std::array<std::string, kCellCount> cells;
+    std::ranges::copy(kTileTexts, cells.begin());
+    cells.back() = kBlank;
     return cells;
 }
 

@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "Layout.h"
 #include "Board.h"
+#include "Clock.h"
 #include "RecordingControls.h"
 
+#include <algorithm>
 #include <set>
+#include <span>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -84,13 +87,69 @@ TEST(Layout, InitialCellTextsAreTheSolvedTileTexts) {
     EXPECT_EQ(LayoutOf(CellLabel(16))->textAtStart, kBlank);
 }
 
+TEST(Layout, EachLabelListsTheTextsTheRulesCanGiveIt) {
+    struct Case {
+        ControlId id;
+        std::span<const std::string_view> texts;
+    };
+    std::vector<Case> cases = {
+        {ControlId::lblh, kClockTexts},
+        {ControlId::lblm, kSecondsOrMinutesTexts},
+        {ControlId::lbls, kSecondsOrMinutesTexts},
+    };
+    for (int k = 1; k <= kCellCount; ++k)
+        cases.push_back({CellLabel(k), kTileTexts});
+    for (const Case& c : cases) {
+        const auto shown = TextsShownBy(*LayoutOf(c.id));
+        EXPECT_TRUE(std::ranges::equal(shown, c.texts)) << NameOf(c.id);
+    }
+}
+
+TEST(Layout, EveryLabelStartsWithATextItCanShowOrBlank) {
+    for (const ControlLayout& layout : StackingOrder()) {
+        if (layout.kind != ControlKind::Label || layout.textAtStart == kBlank)
+            continue;
+        EXPECT_NE(std::ranges::find(TextsShownBy(layout), layout.textAtStart),
+                  TextsShownBy(layout).end())
+            << NameOf(layout.id);
+    }
+}
+
+TEST(Layout, LabelsShareAFontByTheirRole) {
+    const std::vector<std::pair<ControlId, FontGroup>> cases = {
+        {ControlId::Label1, FontGroup::Tiles},   {ControlId::Label16, FontGroup::Tiles},
+        {ControlId::lblh, FontGroup::Clock},     {ControlId::lbls, FontGroup::Clock},
+        {ControlId::Label28, FontGroup::Clock},  {ControlId::Label29, FontGroup::Clock},
+        {ControlId::Label17, FontGroup::Banner}, {ControlId::Label22, FontGroup::Banner},
+        {ControlId::Label26, FontGroup::System}, {ControlId::Label24, FontGroup::System},
+    };
+    for (const auto& [id, group] : cases)
+        EXPECT_EQ(LayoutOf(id)->font, group) << NameOf(id);
+    struct Spec {
+        FontGroup group;
+        FontFace face;
+        int pixelSize;
+        bool bold;
+    };
+    const std::vector<Spec> specs = {
+        {FontGroup::Tiles, FontFace::David, 48, true},
+        {FontGroup::Clock, FontFace::David, 48, false},
+        {FontGroup::Banner, FontFace::David, 29, false},
+    };
+    for (const Spec& spec : specs) {
+        EXPECT_EQ(SpecOf(spec.group).face, spec.face);
+        EXPECT_EQ(SpecOf(spec.group).pixelSize, spec.pixelSize);
+        EXPECT_EQ(SpecOf(spec.group).bold, spec.bold);
+    }
+    EXPECT_EQ(SpecOf(FontGroup::System).face, FontFace::System);
+}
+
 TEST(Layout, EveryPositionIsWholePixelsAndEveryControlListedOnce) {
     std::set<ControlId> seen;
     for (const ControlLayout& layout : StackingOrder()) {
         EXPECT_TRUE(seen.insert(layout.id).second) << NameOf(layout.id);
         for (const int value :
-             {layout.rect.left, layout.rect.top, layout.rect.width, layout.rect.height,
-              layout.line.from.x, layout.line.from.y, layout.line.to.x, layout.line.to.y})
+             {layout.rect.left, layout.rect.top, layout.rect.width, layout.rect.height})
             EXPECT_EQ(value % kTwipsPerPixel, 0) << NameOf(layout.id);
     }
     EXPECT_EQ(seen.size(), kControlCount - 1); // all but Timer1

@@ -2,14 +2,19 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "FontBook.h"
 
-#include "Board.h"
 #include "PixelGeometry.h"
 
 #include <algorithm>
-#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
-#include <QStringList>
+#include <QRawFont>
+#include <QString>
+#include <QtEndian>
 
 namespace mavrilo {
 
@@ -18,87 +23,200 @@ namespace {
 constexpr int kNarrowestStretch = 50;
 constexpr int kSmallestPixelSize = 8;
 
-QStringList TileTexts() {
-    QStringList texts;
-    for (int n = 1; n <= kTileCount; ++n)
-        texts << QString::fromStdString(FormatTileText(n));
-    return texts;
+// The family to ask for: a David face by the name it is installed under, else the serif face
+// fontconfig offers in its place. A name that is no installed family makes fontconfig search
+// every installed font for fallbacks, each time a font is made; this asks once.
+QString DavidFamily() {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& name : {QStringLiteral("David"), QStringLiteral("David CLM")}) {
+        if (installed.contains(name))
+            return name;
+    }
+    QFont wanted(QStringLiteral("David"));
+    wanted.setStyleHint(QFont::Serif);
+    return QFontInfo(wanted).family();
 }
 
-QStringList ClockTexts() {
-    QStringList texts{"00"};
-    for (int n = 1; n <= 59; ++n)
-        texts << QString::number(n);
-    return texts;
+// One text in the area it must fit, as a label draws it.
+struct Placement {
+    QString text;
+    QSize area;
+    Alignment alignment = Alignment::Left;
+    friend bool operator==(const Placement&, const Placement&) = default;
+};
+
+// Every non-blank text the group's labels can show, once for each area it must fit. A label
+// that takes the size of its text constrains nothing.
+std::vector<Placement> PlacementsOf(FontGroup group) {
+    std::vector<Placement> placements;
+    for (const ControlLayout& label : StackingOrder()) {
+        if (label.kind != ControlKind::Label || label.font != group || label.autoSize)
+            continue;
+        for (const std::string_view text : TextsShownBy(label)) {
+            Placement placement{QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())),
+                                TextArea(label).size(), label.alignment};
+            if (!placement.text.isEmpty() &&
+                std::ranges::find(placements, placement) == placements.end())
+                placements.push_back(std::move(placement));
+        }
+    }
+    return placements;
 }
 
-// How far the texts' ink reaches, drawn from the top-left corner: right and down.
-QSize InkExtent(const QFont& font, const QStringList& texts) {
+// How much room the texts need against how much they have, for the text that fits worst.
+struct Reach {
+    int needed = 0;
+    int available = 1;
+
+    [[nodiscard]] bool Fits() const { return needed <= available; }
+    // Glyphs scale about in proportion to a font's size and stretch: the value that would
+    // just fit, to be verified.
+    [[nodiscard]] int Scaled(int value) const { return value * available / needed; }
+    void Widen(Reach other) {
+        if (other.needed * available > needed * other.available)
+            *this = other;
+    }
+};
+
+struct Extent {
+    Reach height;
+    Reach width;
+};
+
+// How far each text's ink reaches, drawn from the top of its area: down from the top, and
+// right from the left edge or, when centred, out from the centre on its wider side.
+Extent Measure(const QFont& font, const std::vector<Placement>& placements) {
     const QFontMetrics metrics(font);
-    QSize extent;
-    for (const QString& text : texts) {
-        const QRect ink = metrics.tightBoundingRect(text);
-        extent = extent.expandedTo({ink.right() + 1, metrics.ascent() + ink.bottom() + 1});
+    Extent extent{{0, 1}, {0, 1}};
+    for (const Placement& placement : placements) {
+        const QRect ink = metrics.tightBoundingRect(placement.text);
+        extent.height.Widen({metrics.ascent() + ink.bottom() + 1, placement.area.height()});
+        int width = ink.right() + 1;
+        if (placement.alignment == Alignment::Centre) {
+            const int advance = metrics.horizontalAdvance(placement.text);
+            width = std::max(advance - 2 * ink.left(), 2 * (ink.right() + 1) - advance);
+        }
+        extent.width.Widen({width, placement.area.width()});
     }
     return extent;
 }
 
-// Glyphs scale about in proportion to a font's size and stretch, so one measurement gives the
-// answer and a few steps mend the rounding; each step costs a font engine, and start-up time.
-int Shrink(int value, int smallest, int available, const std::function<int(int)>& reach) {
-    int reached = reach(value);
-    if (reached <= available)
-        return value;
-    value = std::max(smallest, value * available / reached);
-    while (value > smallest && reach(value) > available)
+// What fitting may change, how far, and which reach that answers.
+struct Dimension {
+    int (QFont::*get)() const;
+    void (QFont::*set)(int);
+    int smallest;
+    Reach Extent::*reach;
+};
+constexpr Dimension kPixelSize{&QFont::pixelSize, &QFont::setPixelSize, kSmallestPixelSize,
+                               &Extent::height};
+constexpr Dimension kStretch{&QFont::stretch, &QFont::setStretch, kNarrowestStretch,
+                             &Extent::width};
+
+// From the measurement in hand, one computed value and, unless rounding got in the way, one
+// verification: each value tried costs a font engine, and start-up time.
+void Shrink(QFont& font, const Dimension& dimension, const std::vector<Placement>& placements,
+            Extent& extent) {
+    if ((extent.*dimension.reach).Fits())
+        return;
+    int value =
+        std::max(dimension.smallest, (extent.*dimension.reach).Scaled((font.*dimension.get)()));
+    for (;;) {
+        (font.*dimension.set)(value);
+        extent = Measure(font, placements);
+        if (value <= dimension.smallest || (extent.*dimension.reach).Fits())
+            return;
         --value;
-    return value;
+    }
 }
 
-QFont FontFor(const FontSpec& wanted) {
-    if (wanted.face == FontFace::Default)
+// The group's font as the layout asks for it, before any fitting.
+QFont Unfitted(FontGroup group, const QString& davidFamily) {
+    const FontSpec& spec = SpecOf(group);
+    if (spec.face == FontFace::System)
         return {};
-    QFont font(QStringLiteral("David"));
-    font.setStyleHint(QFont::Serif); // the fallback where no David face is installed
-    font.setPixelSize(wanted.pixelSize);
-    font.setWeight(wanted.bold ? QFont::Bold : QFont::Normal);
+    QFont font(davidFamily);
+    font.setStyleHint(QFont::Serif);
+    font.setPixelSize(spec.pixelSize);
+    font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
+    font.setStretch(QFont::Unstretched);
     return font;
 }
 
-// The font, made smaller only if its glyphs are too tall and then condensed only if they are
-// too wide, so that every text drawn from the area's top-left corner shows whole inside it.
-QFont FitToArea(QFont font, const QStringList& texts, QSize area) {
-    font.setPixelSize(Shrink(font.pixelSize(), kSmallestPixelSize, area.height(), [&](int size) {
-        font.setPixelSize(size);
-        return InkExtent(font, texts).height();
-    }));
-    font.setStretch(Shrink(100, kNarrowestStretch, area.width(), [&](int stretch) {
-        font.setStretch(stretch);
-        return InkExtent(font, texts).width();
-    }));
+QFont FittedAtRunTime(FontGroup group, QFont font) {
+    const std::vector<Placement> placements = PlacementsOf(group);
+    if (placements.empty())
+        return font;
+    Extent extent = Measure(font, placements);
+    // Too tall: smaller; then, at that size, too wide: condensed.
+    Shrink(font, kPixelSize, placements, extent);
+    Shrink(font, kStretch, placements, extent);
     return font;
 }
 
-QFont Fitted(ControlId sample, const QStringList& texts) {
-    const ControlLayout& layout = *LayoutOf(sample);
-    return FitToArea(FontFor(layout.font), texts, TextArea(layout).size());
+// A face whose fitting was measured when this was written: David CLM as culmus 0.133 ships it
+// (Debian 12). Each font file it draws from is known by its head table's checksum, which any
+// change to the file changes.
+struct MeasuredFit {
+    FontGroup group;
+    int pixelSize;
+    int stretch;
+    quint32 fileChecksum;
+};
+constexpr std::string_view kMeasuredFamily = "David CLM";
+constexpr quint32 kDavidClmMedium = 0x88aee97a;
+constexpr quint32 kDavidClmBold = 0xe9ec9056;
+constexpr std::array<MeasuredFit, 3> kMeasuredFits = {{
+    {FontGroup::Tiles, 48, 100, kDavidClmBold},
+    {FontGroup::Clock, 48, 89, kDavidClmMedium},
+    {FontGroup::Banner, 29, 100, kDavidClmMedium},
+}};
+
+std::optional<quint32> FileChecksum(const QFont& font) {
+    const QByteArray head = QRawFont::fromFont(font).fontTable("head");
+    if (head.size() < 12)
+        return std::nullopt;
+    return qFromBigEndian<quint32>(head.constData() + 8);
+}
+
+// The measured fonts, where the face installed is the one measured. Checking a file loads the
+// font engine that drawing needs next anyway; the banner's is loaded only once it shows.
+std::optional<std::array<QFont, kFontGroupCount>>
+MeasuredFonts(const std::array<QFont, kFontGroupCount>& unfitted, const QString& davidFamily) {
+    if (davidFamily != QLatin1String(kMeasuredFamily.data(), kMeasuredFamily.size()))
+        return std::nullopt;
+    std::array<QFont, kFontGroupCount> fonts = unfitted;
+    std::vector<quint32> checked;
+    for (const MeasuredFit& fit : kMeasuredFits) {
+        QFont& font = fonts[static_cast<std::size_t>(fit.group)];
+        font.setPixelSize(fit.pixelSize);
+        font.setStretch(fit.stretch);
+        if (std::ranges::find(checked, fit.fileChecksum) != checked.end())
+            continue;
+        if (FileChecksum(font) != fit.fileChecksum)
+            return std::nullopt;
+        checked.push_back(fit.fileChecksum);
+    }
+    return fonts;
 }
 
 } // namespace
 
-FontBook::FontBook() {
-    for (const ControlLayout& layout : StackingOrder()) {
-        if (layout.kind == ControlKind::Label)
-            fonts_[IndexOf(layout.id)] = FontFor(layout.font);
+FontBook::FontBook(Fitting fitting) {
+    const QString davidFamily = DavidFamily();
+    for (std::size_t group = 0; group < kFontGroupCount; ++group)
+        fonts_[group] = Unfitted(static_cast<FontGroup>(group), davidFamily);
+    if (fitting == Fitting::MeasuredWhereKnown) {
+        if (const auto measured = MeasuredFonts(fonts_, davidFamily)) {
+            fonts_ = *measured;
+            usesMeasuredFits_ = true;
+            return;
+        }
     }
-    const QFont tile = Fitted(ControlId::Label1, TileTexts());
-    for (int k = 1; k <= kCellCount; ++k)
-        fonts_[IndexOf(CellLabel(k))] = tile;
-    // The colons share the digits' font, so the clock reads as one line.
-    const QFont clock = Fitted(ControlId::lbls, ClockTexts());
-    for (const ControlId id : {ControlId::lblh, ControlId::lblm, ControlId::lbls,
-                               ControlId::Label28, ControlId::Label29})
-        fonts_[IndexOf(id)] = clock;
+    for (std::size_t group = 0; group < kFontGroupCount; ++group) {
+        if (SpecOf(static_cast<FontGroup>(group)).face != FontFace::System)
+            fonts_[group] = FittedAtRunTime(static_cast<FontGroup>(group), fonts_[group]);
+    }
 }
 
 } // namespace mavrilo

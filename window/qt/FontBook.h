@@ -6,22 +6,37 @@
 #include "Layout.h"
 
 #include <array>
+#include <cstdint>
 
 #include <QFont>
 
 namespace mavrilo {
 
-// The font of every label, chosen once. Where the face in use draws digits larger than the
-// layout allows, the cells' and the clock's fonts are fitted just enough that every text they
-// can hold shows whole: David CLM needs condensing, a fallback face may also need a smaller size.
+// The font of each font group of the layout, resolved and fitted once. Where the face in use
+// draws larger than the layout allows, a group's font is made smaller, then condensed, just
+// enough that every text its labels can show stays whole: the tiles, every value of the
+// seconds and the minutes, the hours up to 99 and the banner's rows. David CLM needs only the
+// clock condensed; a fallback face may need more.
 class FontBook {
 public:
-    FontBook();
+    // Where the installed face is one whose fitting was measured and kept with the program,
+    // start-up takes the kept values instead of fitting; every other face is fitted.
+    enum class Fitting : std::uint8_t { MeasuredWhereKnown, AtRunTime };
 
-    [[nodiscard]] const QFont& FontOf(ControlId label) const { return fonts_[IndexOf(label)]; }
+    explicit FontBook(Fitting fitting = Fitting::MeasuredWhereKnown);
+
+    [[nodiscard]] const QFont& FontOf(FontGroup group) const {
+        return fonts_[static_cast<std::size_t>(group)];
+    }
+    [[nodiscard]] const QFont& FontOf(ControlId label) const {
+        return FontOf(LayoutOf(label)->font);
+    }
+
+    [[nodiscard]] bool UsesMeasuredFits() const { return usesMeasuredFits_; }
 
 private:
-    std::array<QFont, kControlCount> fonts_;
+    std::array<QFont, kFontGroupCount> fonts_;
+    bool usesMeasuredFits_ = false;
 };
 
 } // namespace mavrilo

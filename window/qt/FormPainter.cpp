@@ -4,6 +4,7 @@
 
 #include "PixelGeometry.h"
 
+#include <algorithm>
 #include <array>
 #include <ranges>
 
@@ -24,14 +25,29 @@ const std::array<EdgeRing, kBorderPixels> kSunkenEdge = {{
     {QColor(64, 64, 64), QColor(192, 192, 192)},
 }};
 
+// The edge is laid in device pixels, on those the label's background covers, each ring a whole
+// number of them wide: at a fractional scale a ring one logical pixel wide would come out one
+// device pixel wide on some sides and two on others.
 void PaintSunkenEdge(QPainter& painter, QRect rect) {
+    const qreal ratio = painter.device()->devicePixelRatio();
+    const int width = std::max(1, qRound(ratio));
+    const auto device = [ratio](int logical) {
+        return qRound(logical * ratio);
+    };
+    QRect edge(QPoint(device(rect.left()), device(rect.top())),
+               QPoint(device(rect.right() + 1) - 1, device(rect.bottom() + 1) - 1));
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
     for (const EdgeRing& ring : kSunkenEdge) {
-        painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), ring.topLeft);
-        painter.fillRect(QRect(rect.left(), rect.top(), 1, rect.height()), ring.topLeft);
-        painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), ring.bottomRight);
-        painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), ring.bottomRight);
-        rect.adjust(1, 1, -1, -1);
+        painter.fillRect(QRect(edge.left(), edge.top(), edge.width(), width), ring.topLeft);
+        painter.fillRect(QRect(edge.left(), edge.top(), width, edge.height()), ring.topLeft);
+        painter.fillRect(QRect(edge.left(), edge.bottom() - width + 1, edge.width(), width),
+                         ring.bottomRight);
+        painter.fillRect(QRect(edge.right() - width + 1, edge.top(), width, edge.height()),
+                         ring.bottomRight);
+        edge.adjust(width, width, -width, -width);
     }
+    painter.restore();
 }
 
 // An auto-size label takes the size of its text in its font.
@@ -55,13 +71,11 @@ void PaintLabel(QPainter& painter, const ControlLayout& label, const QFont& font
     if (text.isEmpty())
         return;
     const QRect area = InsideBorder(rect, label.border);
-    const int alignment = Qt::AlignTop | Qt::TextSingleLine |
-                          (label.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
     painter.save();
     painter.setClipRect(area, Qt::IntersectClip);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(area, alignment, text);
+    painter.drawText(area, TextFlags(label), text);
     painter.restore();
 }
 
@@ -79,7 +93,7 @@ void PaintForm(QPainter& painter, const Form& form, const FontBook& fonts,
             continue;
         switch (control.kind) {
         case ControlKind::Label:
-            PaintLabel(painter, control, fonts.FontOf(control.id),
+            PaintLabel(painter, control, fonts.FontOf(control.font),
                        QString::fromStdString(form.LabelText(control.id)));
             break;
         case ControlKind::Line:

@@ -26,4 +26,9 @@ QRect TextArea(const ControlLayout& label) {
     return InsideBorder(ToPixels(label.rect), label.border);
 }
 
+int TextFlags(const ControlLayout& label) {
+    return Qt::AlignTop | Qt::TextSingleLine |
+           (label.alignment == Alignment::Centre ? Qt::AlignHCenter : Qt::AlignLeft);
+}
+
 } // namespace mavrilo

@@ -20,5 +20,7 @@ inline constexpr int kBorderPixels = 2;
 // What a label's border leaves of its rectangle: where its text goes.
 [[nodiscard]] QRect InsideBorder(QRect rect, bool border);
 [[nodiscard]] QRect TextArea(const ControlLayout& label);
+// How a label's text is laid in its area: one line from the top, to the left or centred.
+[[nodiscard]] int TextFlags(const ControlLayout& label);
 
 } // namespace mavrilo
