@@ -9,11 +9,10 @@ namespace {
 using ClicksTest = WindowTest;
 
 TEST_F(ClicksTest, AClickOnATileBesideTheBlankMovesItAndRepaints) {
-    Click(ControlId::Label12);
+    ASSERT_TRUE(Repaints([this] { Click(ControlId::Label12); })) << "no repaint after the move";
     EXPECT_EQ(window->form().LabelText(ControlId::Label16), "12");
     EXPECT_EQ(window->form().LabelText(ControlId::Label12), "");
-    QTest::qWait(0); // let the scheduled repaint happen
-    const QImage screen = Screen();
+    const QImage screen = BackingStore();
     EXPECT_TRUE(HasInk(screen, InsideOf(ControlId::Label16)));
     EXPECT_FALSE(HasInk(screen, InsideOf(ControlId::Label12)));
 }
