@@ -31,6 +31,27 @@ TEST_F(ClicksTest, ClicksThatReachNoCellDoNothing) {
     EXPECT_FALSE(window->timerActive());
 }
 
+// The start picture's rectangle reaches past the window's right and bottom edges, but that part
+// is cut off: a press on the picture released there is no click.
+TEST_F(ClicksTest, APressOnThePictureReleasedBeyondTheWindowIsNoClick) {
+    const QRect picture = PixelsOf(ControlId::Image1);
+    const struct {
+        const char* where;
+        QPoint release;
+    } releases[] = {
+        {"beyond the right edge", {window->width(), picture.center().y()}},
+        {"beyond the bottom edge", {picture.center().x(), window->height()}},
+    };
+    for (const auto& r : releases) {
+        ASSERT_TRUE(picture.contains(r.release)) << r.where;
+        QTest::mousePress(window.get(), Qt::LeftButton, {}, picture.center());
+        QTest::mouseRelease(window.get(), Qt::LeftButton, {}, r.release);
+        // Stop at the first deal: the script holds only one.
+        ASSERT_FALSE(window->form().TimerOn()) << r.where;
+        EXPECT_FALSE(window->timerActive()) << r.where;
+    }
+}
+
 TEST_F(ClicksTest, ThePicturesPartOverTheClockDealsAndStartsTheTimer) {
     ClickAt({175, 340}); // transparent, over the seconds
     EXPECT_TRUE(window->form().TimerOn());
