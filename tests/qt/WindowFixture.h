@@ -9,12 +9,12 @@
 
 #include <vector>
 
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImage>
 #include <QPaintEvent>
 #include <QRegion>
-#include <QScreen>
 #include <QTest>
 #include <QTimerEvent>
 
@@ -87,13 +87,15 @@ protected:
         return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    // What the window's own repaints left in its backing store. Grabbing the screen repaints
-    // nothing, so a repaint the window failed to ask for shows here as stale pixels.
+    // What the window's own repaints left in its backing store, in device pixels. Reading it
+    // repaints nothing, so a repaint the window failed to ask for shows here as stale pixels.
+    // QWidget::grab() could not show that: it repaints everything; nor can QScreen::grabWindow
+    // on the offscreen platform at a scale other than 1, where it crops the image.
     [[nodiscard]] QImage BackingStore() const {
-        return window->screen()
-            ->grabWindow(window->winId())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+        const QPaintDevice* device = window->backingStore()->paintDevice();
+        if (device->devType() != QInternal::Image)
+            return {};
+        return static_cast<const QImage*>(device)->convertToFormat(QImage::Format_RGB32);
     }
 
     // Runs the event, then waits for the repaint it scheduled, without forcing one.
