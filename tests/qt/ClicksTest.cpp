@@ -9,11 +9,10 @@ namespace {
 using ClicksTest = WindowTest;
 
 TEST_F(ClicksTest, AClickOnATileBesideTheBlankMovesItAndRepaints) {
-    Click(ControlId::Label12);
+    ASSERT_TRUE(Repaints([this] { Click(ControlId::Label12); })) << "no repaint after the move";
     EXPECT_EQ(window->form().LabelText(ControlId::Label16), "12");
     EXPECT_EQ(window->form().LabelText(ControlId::Label12), "");
-    QTest::qWait(0); // let the scheduled repaint happen
-    const QImage screen = Screen();
+    const QImage screen = BackingStore();
     EXPECT_TRUE(HasInk(screen, InsideOf(ControlId::Label16)));
     EXPECT_FALSE(HasInk(screen, InsideOf(ControlId::Label12)));
 }
@@ -30,6 +29,27 @@ TEST_F(ClicksTest, ClicksThatReachNoCellDoNothing) {
     EXPECT_EQ(window->form().LabelText(ControlId::Label12), "12");
     EXPECT_EQ(window->form().LabelText(ControlId::Label15), "15");
     EXPECT_FALSE(window->timerActive());
+}
+
+// The start picture's rectangle reaches past the window's right and bottom edges, but that part
+// is cut off: a press on the picture released there is no click.
+TEST_F(ClicksTest, APressOnThePictureReleasedBeyondTheWindowIsNoClick) {
+    const QRect picture = PixelsOf(ControlId::Image1);
+    const struct {
+        const char* where;
+        QPoint release;
+    } releases[] = {
+        {"beyond the right edge", {window->width(), picture.center().y()}},
+        {"beyond the bottom edge", {picture.center().x(), window->height()}},
+    };
+    for (const auto& r : releases) {
+        ASSERT_TRUE(picture.contains(r.release)) << r.where;
+        QTest::mousePress(window.get(), Qt::LeftButton, {}, picture.center());
+        QTest::mouseRelease(window.get(), Qt::LeftButton, {}, r.release);
+        // Stop at the first deal: the script holds only one.
+        ASSERT_FALSE(window->form().TimerOn()) << r.where;
+        EXPECT_FALSE(window->timerActive()) << r.where;
+    }
 }
 
 TEST_F(ClicksTest, ThePicturesPartOverTheClockDealsAndStartsTheTimer) {

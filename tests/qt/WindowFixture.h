@@ -9,8 +9,14 @@
 
 #include <vector>
 
+#include <QBackingStore>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
+#include <QTimerEvent>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +37,39 @@ inline std::vector<float> SolvedDeal() {
     return values;
 }
 
+// Reaches into the binding for what a player cannot do quickly: set the clock, fire Timer1 now.
+class FormWidgetProbe {
+public:
+    static Form& FormOf(FormWidget& window) { return window.form_; }
+
+    // Timer1's timeout, delivered as the event loop delivers it once a period has passed.
+    static void FireTimer(FormWidget& window) {
+        ASSERT_TRUE(window.timer_.isActive()) << "Timer1 fires only while it is on";
+        QTimerEvent due(window.timer_.timerId());
+        QCoreApplication::sendEvent(&window.timer_, &due);
+    }
+};
+
+// Counts the paint events a widget receives and gathers the regions they repaint.
+class PaintRecorder final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+
+    void Forget() {
+        paints = 0;
+        painted = {};
+    }
+
+    int paints = 0;
+    QRegion painted;
+};
+
 // The real main window, offscreen, with a scripted deal.
 class WindowTest : public ::testing::Test {
 protected:
@@ -38,10 +77,30 @@ protected:
         window = CreateMainWindow(std::make_unique<ScriptedRandom>(std::move(deals)));
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->installEventFilter(&recorder);
     }
 
+    // A fresh render of the whole window; it repaints everything, into an image of its own.
     [[nodiscard]] QImage Screen() const {
         return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    // What the window's own repaints left in its backing store, in device pixels. Reading it
+    // repaints nothing, so a repaint the window failed to ask for shows here as stale pixels.
+    // QWidget::grab() could not show that: it repaints everything; nor can QScreen::grabWindow
+    // on the offscreen platform at a scale other than 1, where it crops the image.
+    [[nodiscard]] QImage BackingStore() const {
+        const QPaintDevice* device = window->backingStore()->paintDevice();
+        if (device->devType() != QInternal::Image)
+            return {};
+        return static_cast<const QImage*>(device)->convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Runs the event, then waits for the repaint it scheduled, without forcing one.
+    template <typename Event> [[nodiscard]] bool Repaints(Event event) {
+        recorder.Forget();
+        event();
+        return QTest::qWaitFor([this] { return recorder.paints > 0; }, 1000);
     }
 
     static QRect PixelsOf(ControlId id) { return ToPixels(LayoutOf(id)->rect); }
@@ -60,6 +119,7 @@ protected:
             QTest::qWaitFor([this] { return window->form().IsVisible(ControlId::Label17); }, 3000));
     }
 
+    PaintRecorder recorder;
     std::unique_ptr<FormWidget> window;
 };
 

@@ -56,6 +56,8 @@ TEST(ControlAt, FindsTheTopmostVisibleControlUnderThePoint) {
                   {"bare window", {100, 100}, std::nullopt},
                   {"below the clock", {2000, 5900}, std::nullopt},
                   {"picture's bottom-right corner", {4860, 5985}, ControlId::Image1},
+                  {"picture's rectangle right of the client", {4890, 5000}, std::nullopt},
+                  {"picture's rectangle below the client", {3600, 6030}, std::nullopt},
                   {"left of the client area", {-15, 100}, std::nullopt},
                   {"below the client area, on Label24's rectangle", {2100, 6975}, std::nullopt},
               });

@@ -82,19 +82,24 @@ void PaintLabel(QPainter& painter, const ControlLayout& label, const QFont& font
 } // namespace
 
 void PaintForm(QPainter& painter, const Form& form, const FontBook& fonts,
-               const QImage& startPicture) {
+               const QImage& startPicture, const QRegion& region) {
     const WindowLayout& window = MainWindowLayout();
     const QRect client = ToPixels({0, 0, window.clientWidth, window.clientHeight});
-    painter.setClipRect(client);
+    painter.setClipRegion(region.intersected(client));
     painter.fillRect(client, ToColor(window.background));
 
     for (const ControlLayout& control : std::views::reverse(StackingOrder())) {
         if (!form.IsVisible(control.id))
             continue;
+        const QFont& font = fonts.FontOf(control.font);
+        const QString text = QString::fromStdString(form.LabelText(control.id));
+        // Drawn only within the region anyway: skipping a control outside it changes no pixel
+        // and is what makes a small repaint cheap.
+        if (!region.intersects(DrawnRect(control, font, text)))
+            continue;
         switch (control.kind) {
         case ControlKind::Label:
-            PaintLabel(painter, control, fonts.FontOf(control.font),
-                       QString::fromStdString(form.LabelText(control.id)));
+            PaintLabel(painter, control, font, text);
             break;
         case ControlKind::Line:
             painter.fillRect(ToPixels(control.rect), Qt::black);
@@ -104,6 +109,11 @@ void PaintForm(QPainter& painter, const Form& form, const FontBook& fonts,
             break;
         }
     }
+}
+
+QRect DrawnRect(const ControlLayout& control, const QFont& font, const QString& text) {
+    return control.kind == ControlKind::Label ? LabelRect(control, font, text)
+                                              : ToPixels(control.rect);
 }
 
 } // namespace mavrilo

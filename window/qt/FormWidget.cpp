@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace mavrilo {
@@ -22,15 +23,12 @@ FormWidget::FormWidget(std::unique_ptr<RandomSource> random) : random_(std::move
     setAttribute(Qt::WA_OpaquePaintEvent);
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(window.timerPeriodMs);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        events_.Timer();
-        Settle();
-    });
+    connect(&timer_, &QTimer::timeout, this, [this] { Route([this] { events_.Timer(); }); });
 }
 
-void FormWidget::paintEvent(QPaintEvent*) {
+void FormWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    PaintForm(painter, form_, fonts_, StartPictureFor(devicePixelRatioF()));
+    PaintForm(painter, form_, fonts_, StartPictureFor(devicePixelRatioF()), event->region());
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* event) {
@@ -44,10 +42,8 @@ void FormWidget::mouseReleaseEvent(QMouseEvent* event) {
     const auto released = ControlUnder(event->position());
     const bool sameControl = pressed_ && released == pressed_;
     pressed_.reset();
-    if (sameControl) {
-        events_.Click(*released);
-        Settle();
-    }
+    if (sameControl)
+        Route([this, control = *released] { events_.Click(control); });
 }
 
 std::optional<ControlId> FormWidget::ControlUnder(QPointF position) const {
@@ -56,12 +52,22 @@ std::optional<ControlId> FormWidget::ControlUnder(QPointF position) const {
     return ControlAt(form_, ToTwips(pixel));
 }
 
-void FormWidget::Settle() {
+template <typename Event> void FormWidget::Route(Event event) {
+    const Form before = form_;
+    event();
     if (form_.TimerOn() && !timer_.isActive())
         timer_.start();
     else if (!form_.TimerOn() && timer_.isActive())
         timer_.stop();
-    update();
+    update(ExtentOf(ChangedLooks(before, form_)));
+}
+
+QRegion FormWidget::ExtentOf(const std::vector<ControlLook>& looks) const {
+    QRegion region;
+    for (const ControlLook& look : looks)
+        region += DrawnRect(*LayoutOf(look.id), fonts_.FontOf(look.id),
+                            QString::fromStdString(look.text));
+    return region;
 }
 
 } // namespace mavrilo

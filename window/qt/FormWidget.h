@@ -4,16 +4,23 @@
 
 #include "FontBook.h"
 #include "Form.h"
+#include "FormChanges.h"
 #include "FormEvents.h"
 #include "RandomSource.h"
 
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 
 namespace mavrilo {
+
+namespace testing {
+class FormWidgetProbe;
+} // namespace testing
 
 // The main window's client area: paints the form, turns mouse presses and releases into
 // clicks and drives Timer1. Every decision is the form's; this only converts pixels and time.
@@ -23,6 +30,7 @@ public:
 
     [[nodiscard]] const Form& form() const { return form_; }
     [[nodiscard]] bool timerActive() const { return timer_.isActive(); }
+    [[nodiscard]] const QTimer& timer() const { return timer_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,8 +39,10 @@ protected:
 
 private:
     [[nodiscard]] std::optional<ControlId> ControlUnder(QPointF position) const;
-    // After each routed event: the timer follows the form, and one repaint shows the result.
-    void Settle();
+    // Hands one event to the form, then lets the timer follow the form and repaints what the
+    // event changed, once.
+    template <typename Event> void Route(Event event);
+    [[nodiscard]] QRegion ExtentOf(const std::vector<ControlLook>& looks) const;
 
     Form form_;
     std::unique_ptr<RandomSource> random_;
@@ -40,6 +50,9 @@ private:
     FontBook fonts_;
     QTimer timer_;
     std::optional<ControlId> pressed_;
+
+    // Offscreen tests set the clock and fire Timer1 without waiting for real seconds.
+    friend class testing::FormWidgetProbe;
 };
 
 } // namespace mavrilo
