@@ -23,10 +23,11 @@ const QString kIconPath = QStringLiteral(":/assets/mavrilo.ico");
 MainWindowResult CreateMainWindow(std::unique_ptr<RandomSource> random) {
     const QImage startPicture(kStartPicturePath);
     if (startPicture.isNull())
-        return {nullptr, QStringLiteral("cannot read its start picture %1").arg(kStartPicturePath)};
+        return {nullptr,
+                QStringLiteral("Mavrilo cannot read its start picture %1.").arg(kStartPicturePath)};
     const QImage icon(kIconPath);
     if (icon.isNull())
-        return {nullptr, QStringLiteral("cannot read its icon %1").arg(kIconPath)};
+        return {nullptr, QStringLiteral("Mavrilo cannot read its icon %1.").arg(kIconPath)};
 
     const WindowLayout& layout = MainWindowLayout();
     auto window = std::make_unique<FormWidget>(

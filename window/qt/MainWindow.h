@@ -13,8 +13,8 @@
 namespace mavrilo {
 
 // Builds the main window: a fixed dialog frame with a close button only, no taskbar button,
-// the icon and the title, at its place on the screen. Fails with a message when a picture
-// the executable carries cannot be read.
+// the icon and the title, at its place on the screen. Fails with the sentence to show when a
+// picture the executable carries cannot be read.
 struct MainWindowResult {
     std::unique_ptr<FormWidget> window;
     QString error;
