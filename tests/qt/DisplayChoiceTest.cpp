@@ -32,18 +32,17 @@ TEST_P(LocalDisplayNumberTest, KnowsWhichDisplaysItsSocketAnswersFor) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, LocalDisplayNumberTest,
-    ::testing::Values(DisplayCase{":0", 0}, DisplayCase{":12", 12}, DisplayCase{":3.0", 3},
-                      DisplayCase{"unix:7", 7}, DisplayCase{"unix:7.0", 7},
-                      DisplayCase{":1.5", std::nullopt}, DisplayCase{":1.", std::nullopt},
-                      DisplayCase{":1.00", std::nullopt}, DisplayCase{"", std::nullopt},
-                      DisplayCase{":", std::nullopt}, DisplayCase{":-1", std::nullopt},
-                      DisplayCase{":+1", std::nullopt}, DisplayCase{":x", std::nullopt},
-                      DisplayCase{":0x", std::nullopt}, DisplayCase{"garbage", std::nullopt},
-                      DisplayCase{"localhost:0", std::nullopt},
-                      DisplayCase{"host.example:0.0", std::nullopt},
-                      DisplayCase{"unix", std::nullopt}, DisplayCase{"unix:", std::nullopt},
-                      DisplayCase{"/tmp/launch-a/org.x:0", std::nullopt},
-                      DisplayCase{":99999999999", std::nullopt}),
+    ::testing::Values(
+        DisplayCase{":0", 0}, DisplayCase{":12", 12}, DisplayCase{":3.0", 3},
+        DisplayCase{"unix:7", 7}, DisplayCase{"unix:7.0", 7}, DisplayCase{":1.5", std::nullopt},
+        DisplayCase{":1.", std::nullopt}, DisplayCase{":1.00", std::nullopt},
+        DisplayCase{"", std::nullopt}, DisplayCase{":", std::nullopt},
+        DisplayCase{":-1", std::nullopt}, DisplayCase{":+1", std::nullopt},
+        DisplayCase{":x", std::nullopt}, DisplayCase{":0x", std::nullopt},
+        DisplayCase{"garbage", std::nullopt}, DisplayCase{"localhost:0", std::nullopt},
+        DisplayCase{"host.example:0.0", std::nullopt}, DisplayCase{"unix", std::nullopt},
+        DisplayCase{"unix:", std::nullopt}, DisplayCase{"/tmp/launch-a/org.x:0", std::nullopt},
+        DisplayCase{":99999999999", std::nullopt}, DisplayCase{":3000000000", std::nullopt}),
     [](const ::testing::TestParamInfo<DisplayCase>& info) {
         // Test names allow letters, digits and underscores only.
         std::string name = std::to_string(info.index) + "_";

@@ -3,6 +3,7 @@
 #include "DisplayChoice.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstddef>
 #include <cstdlib>
@@ -102,14 +103,17 @@ std::optional<int> LocalDisplayNumber(std::string_view display) {
     if (!display.starts_with(':'))
         return std::nullopt;
     display.remove_prefix(1);
-    unsigned number = 0;
+    // from_chars would take a sign.
+    if (display.empty() || std::isdigit(static_cast<unsigned char>(display.front())) == 0)
+        return std::nullopt;
+    int number = 0;
     const auto [end, error] =
         std::from_chars(display.data(), display.data() + display.size(), number);
     const std::string_view screen(end,
                                   static_cast<std::size_t>(display.data() + display.size() - end));
     if (error != std::errc{} || end == display.data() || !(screen.empty() || screen == ".0"))
         return std::nullopt;
-    return static_cast<int>(number);
+    return number;
 }
 
 std::string PrepareDisplay() {
