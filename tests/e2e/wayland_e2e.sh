@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
 # The real executable in a Wayland session without a usable X display: it chooses Wayland by
-# itself, says nothing, shows the solved board in its colours, and SIGTERM ends it.
+# itself, says nothing, shows the solved board in its colours, and SIGTERM ends it. With an X
+# display as well, it chooses X11, or what QT_QPA_PLATFORM names.
 set -euo pipefail
 exe=$1
 source "$(dirname "$0")/../../tools/lib/waylandsession.sh"
@@ -59,4 +60,18 @@ for display in "" ":$free"; do
     # The next run must not find this window still on the screen.
     WaitFor 100 Gone || Fail "the window stayed on the screen after SIGTERM"
 done
+
+# Where X11 can be reached as well, the game prefers it, unless QT_QPA_PLATFORM says otherwise.
+StartXSession
+StartApp "$exe"
+WaylandScreenshot "$shot" && [[ $(CyanArea "$shot") != 325x400+* ]] ||
+    Fail "with both displays there the window is on Wayland"
+CloseApp
+QT_QPA_PLATFORM=wayland "$exe" >"$XSESSION_DIR/app.out" 2>"$XSESSION_DIR/app.err" &
+app=$!
+XSESSION_PIDS+=("$app")
+WaitFor 200 Shown "$shot" || Fail "with QT_QPA_PLATFORM=wayland no window showed on Wayland"
+! xdotool search --name '^Mavrilo$' >/dev/null || Fail "with QT_QPA_PLATFORM=wayland the window is on X11"
+kill -TERM "$app"
+wait "$app" || true
 echo "Wayland end-to-end: all checks passed"
