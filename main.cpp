@@ -1,23 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
+#include "DisplayChoice.h"
 #include "MainWindow.h"
 #include "NativeWindow.h"
+#include "PlatformStartGuard.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include <QApplication>
 
+#include <fcntl.h>
+
+namespace {
+
+// A descriptor 0 to 2 left closed by whoever started us would be taken by the next file opened,
+// the display's connection say, and a warning meant for stderr would then go into it.
+void OpenStandardDescriptors() {
+    for (int descriptor = 0; descriptor <= 2; ++descriptor)
+        if (::fcntl(descriptor, F_GETFD) < 0 && ::open("/dev/null", O_RDWR) < 0)
+            std::_Exit(1);
+}
+
+} // namespace
+
 int main(int, char** argv) {
-    if (!mavrilo::PrepareDisplay()) {
-        std::fputs("Mavrilo needs a graphical display, and none could be reached.\n", stderr);
+    OpenStandardDescriptors();
+    if (const std::string problem = mavrilo::PrepareDisplay(); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
     // The game takes no command line: Qt sees the program's name and nothing else.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
+    mavrilo::PlatformStartGuard guard(mavrilo::DescribePlatformFailure);
     QApplication application(qtArgc, qtArgv);
+    guard.Finish();
 
     const auto window = mavrilo::CreateMainWindow();
     mavrilo::ShowMainWindow(*window);
+    const auto destroyWatch = mavrilo::QuitWhenDestroyed(*window);
     return application.exec();
 }

@@ -32,9 +32,11 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-c
 PACKAGE_PACKAGES=(dpkg-dev file)
 
 # What the tests need on top: the unit-test framework; a real X server with a window manager
-# and tools to click on it, read its screen and query its windows; the desktop files'
-# validators; the packaging tools and Debian's checkers of packages and licences; strace.
+# and tools to click on it, read its screen and query its windows; a Wayland compositor that
+# can take screenshots, and Qt's plugin for it; the desktop files' validators; the packaging
+# tools and Debian's checkers of packages and licences; strace.
 TEST_PACKAGES=(libgtest-dev xvfb xauth openbox xdotool x11-utils x11-apps wmctrl imagemagick
-    desktop-file-utils appstream strace binutils "${PACKAGE_PACKAGES[@]}" lintian licensecheck)
+    weston qt6-wayland desktop-file-utils appstream strace binutils "${PACKAGE_PACKAGES[@]}"
+    lintian licensecheck)
 
 Jobs() { nproc 2>/dev/null || echo 2; }

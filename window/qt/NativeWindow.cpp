@@ -5,9 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string_view>
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -25,59 +25,82 @@ constexpr std::uint32_t kMotifBorder = 0x2;
 constexpr std::uint32_t kMotifTitle = 0x8;
 constexpr std::uint32_t kMotifMenu = 0x10;
 
-bool UsesX11(std::string_view platform) {
-    return platform.empty() || platform.starts_with("xcb");
+// The atoms the frame hints use, in the order of the enumeration.
+enum HintAtom { kState, kSkipTaskbar, kMotifHints, kHintAtomCount };
+constexpr std::array<std::string_view, kHintAtomCount> kHintAtomNames = {
+    "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_MOTIF_WM_HINTS"};
+
+// Qt's X11 connection; null on every other platform (offscreen reports an X11 interface too,
+// but without a connection).
+xcb_connection_t* X11Connection() {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
-    const auto cookie =
-        xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data());
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-        xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+// Sends every request before reading the first reply, so that the server is waited on once.
+std::array<xcb_atom_t, kHintAtomCount> HintAtoms(xcb_connection_t* connection) {
+    std::array<xcb_intern_atom_cookie_t, kHintAtomCount> cookies{};
+    for (std::size_t i = 0; i < kHintAtomCount; ++i)
+        cookies[i] =
+            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(kHintAtomNames[i].size()),
+                            kHintAtomNames[i].data());
+    std::array<xcb_atom_t, kHintAtomCount> atoms{};
+    for (std::size_t i = 0; i < kHintAtomCount; ++i) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
+        atoms[i] = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+    }
+    return atoms;
 }
+
+class DestroyWatch final : public QAbstractNativeEventFilter {
+public:
+    explicit DestroyWatch(xcb_window_t window) : window_(window) {}
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY &&
+            static_cast<const xcb_destroy_notify_event_t*>(message)->window == window_)
+            QCoreApplication::exit(0);
+        return false;
+    }
+
+private:
+    xcb_window_t window_;
+};
 
 } // namespace
 
-bool PrepareDisplay() {
-    const char* chosen = std::getenv("QT_QPA_PLATFORM");
-    std::string_view platform = chosen != nullptr ? chosen : "";
-    if (platform.empty() && std::getenv("DISPLAY") != nullptr &&
-        std::getenv("WAYLAND_DISPLAY") != nullptr) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        platform = "xcb";
-    }
-    if (!UsesX11(platform))
-        return true;
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool reached = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return reached;
-}
-
 void SetFrameHints(QWidget& window) {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr)
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr)
         return;
-    xcb_connection_t* connection = x11->connection();
     const auto id = static_cast<xcb_window_t>(window.winId());
+    const auto atoms = HintAtoms(connection);
 
-    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    if (state != XCB_ATOM_NONE && skipTaskbar != XCB_ATOM_NONE)
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32, 1,
-                            &skipTaskbar);
+    if (atoms[kState] != XCB_ATOM_NONE && atoms[kSkipTaskbar] != XCB_ATOM_NONE)
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms[kState], XCB_ATOM_ATOM, 32,
+                            1, &atoms[kSkipTaskbar]);
 
     // Qt always asks for resizing as well; a fixed dialog frame wants only moving and closing.
-    const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
-    if (motif != XCB_ATOM_NONE) {
+    if (atoms[kMotifHints] != XCB_ATOM_NONE) {
         const std::array<std::uint32_t, 5> hints = {kMotifFunctionsAndDecorations,
                                                     kMotifMove | kMotifClose,
                                                     kMotifBorder | kMotifTitle | kMotifMenu, 0, 0};
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, motif, motif, 32, hints.size(),
-                            hints.data());
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms[kMotifHints],
+                            atoms[kMotifHints], 32, hints.size(), hints.data());
     }
     xcb_flush(connection);
+}
+
+std::unique_ptr<QAbstractNativeEventFilter> QuitWhenDestroyed(QWidget& window) {
+    if (X11Connection() == nullptr)
+        return nullptr;
+    auto watch = std::make_unique<DestroyWatch>(static_cast<xcb_window_t>(window.winId()));
+    QCoreApplication::instance()->installNativeEventFilter(watch.get());
+    return watch;
 }
 
 } // namespace mavrilo

@@ -2,18 +2,22 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #pragma once
 
+#include <memory>
+
+#include <QAbstractNativeEventFilter>
 #include <QWidget>
 
 namespace mavrilo {
 
-// Where the platform is X11 (or XWayland), checks that its display can be reached, and picks
-// X11 over Wayland when both are there, so that the window's position and taskbar hint hold.
-// False when no display can be reached.
-[[nodiscard]] bool PrepareDisplay();
-
 // Asks the window manager for no taskbar button, and for a frame that can be moved and closed
 // but not resized, minimized or maximized. On X11 the state must be on the native window before
-// Qt first maps it; Qt then keeps it when it adds its own states.
+// Qt first maps it; Qt then keeps it when it adds its own states. Elsewhere the platform has
+// only the fixed size and the window's flags to go by, and nothing is done here.
 void SetFrameHints(QWidget& window);
+
+// Ends the event loop, as a close does, when another X client destroys the window: Qt would
+// otherwise run on with no window at all. Installed while the returned filter lives; nothing
+// where the platform is not X11.
+[[nodiscard]] std::unique_ptr<QAbstractNativeEventFilter> QuitWhenDestroyed(QWidget& window);
 
 } // namespace mavrilo

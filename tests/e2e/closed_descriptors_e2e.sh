@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
+# Started with standard descriptors closed, and a warning to print (no runtime directory), the
+# game still opens its window and plays: what it writes goes to /dev/null, not into the
+# display's connection.
+set -euo pipefail
+exe=$1
+source "$(dirname "$0")/../../tools/lib/xsession.sh"
+StartXSession
+unset XDG_RUNTIME_DIR
+# Tile 12 has slid into the blank cell 16.
+Moved() {
+    HasInk "$1" "45x45+$((126 + 234))+$((22 + 242))" &&
+        ! HasInk "$1" "45x45+$((126 + 234))+$((22 + 178))"
+}
+
+for closed in "2" "0 1 2" "1"; do
+    (
+        for descriptor in $closed; do eval "exec $descriptor>&-"; done
+        exec "$exe"
+    ) &
+    APP_PID=$!
+    XSESSION_PIDS+=("$APP_PID")
+    APP_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mavrilo$' | head -n 1) ||
+        Fail "with $closed closed no window appeared"
+    WaitFor 50 sh -c "xwininfo -id $APP_WINDOW | grep -q 'Map State: IsViewable'" ||
+        Fail "with $closed closed the window was never shown"
+    for descriptor in $closed; do
+        [ "$(readlink "/proc/$APP_PID/fd/$descriptor")" = /dev/null ] ||
+            Fail "descriptor $descriptor is $(readlink "/proc/$APP_PID/fd/$descriptor"), not /dev/null"
+    done
+    ClickCell 12
+    ScreenShows "$XSESSION_DIR/moved.png" Moved || Fail "with $closed closed tile 12 did not slide"
+    wmctrl -c Mavrilo || Fail "wmctrl could not close the window"
+    status=0
+    timeout 10 tail --pid="$APP_PID" -f /dev/null || Fail "with $closed closed Mavrilo did not end"
+    wait "$APP_PID" || status=$?
+    [ "$status" -eq 0 ] || Fail "with $closed closed Mavrilo ended with status $status"
+    # Off the tile, so that the next run's pointer really moves to it.
+    xdotool mousemove 0 0
+done
+echo "closed descriptors: all checks passed"

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
+# Before Qt starts, the game checks that its display can be reached: through the socket alone
+# for a local display, with a full connection for every other form of DISPLAY. Counted here
+# as X connection set-ups, each of which begins with the byte order, a pad and version 11.
+set -euo pipefail
+exe=$1
+source "$(dirname "$0")/../../tools/lib/xsession.sh"
+# Listening on TCP too, so that a DISPLAY naming a host reaches the same server.
+Xvfb -displayfd 3 -screen 0 800x600x24 -listen tcp 3>"$XSESSION_DIR/display" \
+    2>"$XSESSION_DIR/xvfb.log" &
+XSESSION_PIDS+=($!)
+WaitFor 100 test -s "$XSESSION_DIR/display" || Fail "Xvfb did not start: $(cat "$XSESSION_DIR/xvfb.log")"
+number=$(head -n 1 "$XSESSION_DIR/display")
+export XDG_RUNTIME_DIR="$XSESSION_DIR/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# LeakSanitizer cannot run under ptrace.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+# DISPLAY, then how many connections are set up before the window shows: Qt's own, and one
+# more where the check must connect.
+while read -r display setups; do
+    trace=$XSESSION_DIR/trace-$display
+    DISPLAY=$display strace -f -qq -o "$trace" -e trace=write,writev,sendmsg,sendto "$exe" \
+        >"$XSESSION_DIR/app.log" 2>&1 &
+    app=$!
+    XSESSION_PIDS+=("$app")
+    DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name '^Mavrilo$' >/dev/null ||
+        Fail "with DISPLAY=$display no window appeared: $(cat "$XSESSION_DIR/app.log")"
+    # Ending the game ends strace too; strace itself would only detach.
+    kill -TERM "$(pgrep -P "$app")"
+    wait "$app" || true
+    counted=$(grep -cF 'l\0\v\0' "$trace" || true)
+    [ "$counted" -eq "$setups" ] ||
+        Fail "with DISPLAY=$display $counted X connections were set up, not $setups"
+done <<EOF_CASES
+:$number 1
+:$number.0 1
+unix:$number 1
+127.0.0.1:$number 2
+localhost:$number.0 2
+EOF_CASES
+echo "display check: all checks passed"

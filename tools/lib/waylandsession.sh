@@ -1,0 +1,37 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
+# A private Wayland compositor, weston drawing into memory, for tests of the real executable.
+# Source it; StartWaylandSession sets XDG_RUNTIME_DIR and WAYLAND_DISPLAY, unsets DISPLAY, and
+# everything started here ends with the shell, as in the X session helper it builds on.
+
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
+
+StartWaylandSession() {
+    # The compositor's socket lives in a runtime directory of its own, which libwayland
+    # insists is private to its user.
+    export XDG_RUNTIME_DIR=$XSESSION_DIR/runtime
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+    export WAYLAND_DISPLAY=mavrilo-test
+    unset DISPLAY QT_QPA_PLATFORM
+    # Pixman, since the headless backend renders nothing by default; --debug lets
+    # weston-screenshooter in; no idle time, so that the screen is never blanked.
+    weston --backend=headless-backend.so --use-pixman --width=800 --height=600 \
+        --socket="$WAYLAND_DISPLAY" --no-config --idle-time=0 --debug \
+        --log="$XSESSION_DIR/weston.log" >/dev/null 2>&1 &
+    XSESSION_PIDS+=($!)
+    WaitFor 100 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
+        Fail "weston did not start: $(cat "$XSESSION_DIR/weston.log")"
+}
+
+# Writes the compositor's whole output to the file $1.
+WaylandScreenshot() {
+    local shots=$XSESSION_DIR/screenshooter
+    rm -rf "$shots"
+    mkdir "$shots"
+    (cd "$shots" && weston-screenshooter >/dev/null 2>&1) || return 1
+    mv "$shots"/*.png "$1"
+}
+
+# The rectangle, as WxH+X+Y, that the window's cyan background spans in the screenshot $1:
+# the client area, wherever the compositor put it.
+CyanArea() { "$CONVERT" "$1" -fill black +opaque '#00FFFF' -format '%@' info: 2>/dev/null; }

@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Mavrilo developers
+#include "DisplayChoice.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstddef>
+#include <cstdlib>
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+namespace mavrilo {
+
+namespace {
+
+std::string_view Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+bool IsX11(std::string_view platform) {
+    return platform.starts_with("xcb");
+}
+bool IsWayland(std::string_view platform) {
+    return platform.starts_with("wayland");
+}
+
+// Connects to a Unix socket and hangs up at once: something listens there or nothing does.
+// Linux X servers listen on an abstract socket as well as on the file.
+bool SocketAnswers(std::string_view path, bool abstract) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::size_t start = abstract ? 1 : 0;
+    if (start + path.size() >= sizeof address.sun_path)
+        return false;
+    std::copy(path.begin(), path.end(), address.sun_path + start);
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return false;
+    const auto length =
+        static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + start + path.size());
+    const bool answered =
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), length) == 0;
+    ::close(socket);
+    return answered;
+}
+
+// A full connection, as Qt will make it: the only way to learn about cookies and screens.
+std::string X11ConnectionProblem() {
+    int screen = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screen);
+    const int error = xcb_connection_has_error(connection);
+    xcb_disconnect(connection);
+    if (error == 0)
+        return {};
+    if (error == XCB_CONN_CLOSED_INVALID_SCREEN)
+        return "Mavrilo needs screen " + std::to_string(screen) + " of the display " +
+               std::string(Environment("DISPLAY")) + ", and that display has no such screen.";
+    return std::string(kNoDisplayMessage);
+}
+
+// A local server's socket answering is enough to go on; where it does not, the full connection
+// decides, as it may still reach the server another way.
+std::string X11Problem() {
+    if (const auto number = LocalDisplayNumber(Environment("DISPLAY"))) {
+        const std::string socket = "/tmp/.X11-unix/X" + std::to_string(*number);
+        if (SocketAnswers(socket, true) || SocketAnswers(socket, false))
+            return {};
+    }
+    return X11ConnectionProblem();
+}
+
+// The compositor's socket where libwayland looks for it.
+std::string WaylandProblem() {
+    std::string_view name = Environment("WAYLAND_DISPLAY");
+    if (name.empty())
+        name = "wayland-0";
+    std::string socket(name);
+    if (!name.starts_with('/')) {
+        const std::string_view directory = Environment("XDG_RUNTIME_DIR");
+        if (directory.empty())
+            return "Mavrilo needs a Wayland compositor, and XDG_RUNTIME_DIR, where its socket "
+                   "would be, is not set.";
+        socket = std::string(directory) + "/" + socket;
+    }
+    if (SocketAnswers(socket, false))
+        return {};
+    return "Mavrilo needs a Wayland compositor, and none answers at " + socket + ".";
+}
+
+} // namespace
+
+std::optional<int> LocalDisplayNumber(std::string_view display) {
+    if (display.starts_with("unix:"))
+        display.remove_prefix(4);
+    if (!display.starts_with(':'))
+        return std::nullopt;
+    display.remove_prefix(1);
+    // from_chars would take a sign.
+    if (display.empty() || std::isdigit(static_cast<unsigned char>(display.front())) == 0)
+        return std::nullopt;
+    int number = 0;
+    const auto [end, error] =
+        std::from_chars(display.data(), display.data() + display.size(), number);
+    const std::string_view screen(end,
+                                  static_cast<std::size_t>(display.data() + display.size() - end));
+    if (error != std::errc{} || end == display.data() || !(screen.empty() || screen == ".0"))
+        return std::nullopt;
+    return number;
+}
+
+std::string PrepareDisplay() {
+    const std::string_view chosen = Environment("QT_QPA_PLATFORM");
+    if (IsX11(chosen))
+        return X11Problem();
+    if (IsWayland(chosen))
+        return WaylandProblem();
+    if (!chosen.empty())
+        return {};
+    std::string x11 = X11Problem();
+    if (x11.empty()) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        return {};
+    }
+    if (!Environment("WAYLAND_DISPLAY").empty() && WaylandProblem().empty()) {
+        qputenv("QT_QPA_PLATFORM", "wayland");
+        return {};
+    }
+    return x11;
+}
+
+std::string DescribePlatformFailure() {
+    const std::string_view platform = Environment("QT_QPA_PLATFORM");
+    std::string problem;
+    if (IsX11(platform))
+        problem = X11ConnectionProblem();
+    else if (IsWayland(platform))
+        problem = WaylandProblem();
+    if (!problem.empty())
+        return problem;
+    return "Mavrilo needs the Qt platform plugin \"" + std::string(platform) +
+           "\", and it could not be loaded.";
+}
+
+} // namespace mavrilo

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Mavrilo developers
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mavrilo {
+
+// The sentence for every start without a display, whatever the reason.
+inline constexpr std::string_view kNoDisplayMessage =
+    "Mavrilo needs a graphical display, and none could be reached.";
+
+// Chooses the platform before Qt starts: the one QT_QPA_PLATFORM names where the user set it,
+// else X11 where its display can be reached (the window's position and taskbar hint hold
+// there), else Wayland where a compositor answers. Sets QT_QPA_PLATFORM to the choice.
+// Returns the sentence to show when nothing usable is there, empty otherwise.
+[[nodiscard]] std::string PrepareDisplay();
+
+// Says why Qt could not start the platform chosen, as one sentence; only called on that path,
+// so it may afford a full connection to find out.
+[[nodiscard]] std::string DescribePlatformFailure();
+
+// The display number of a DISPLAY that names the local server's first screen (":0", ":1.0",
+// "unix:2"), which can be checked through its socket alone; nothing for every other form.
+[[nodiscard]] std::optional<int> LocalDisplayNumber(std::string_view display);
+
+} // namespace mavrilo
