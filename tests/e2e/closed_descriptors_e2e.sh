@@ -11,8 +11,7 @@ StartXSession
 unset XDG_RUNTIME_DIR
 # Tile 12 has slid into the blank cell 16.
 Moved() {
-    HasInk "$1" "45x45+$((126 + 234))+$((22 + 242))" &&
-        ! HasInk "$1" "45x45+$((126 + 234))+$((22 + 178))"
+    HasInk "$1" "$(CellBox 16 2)" && ! HasInk "$1" "$(CellBox 12 2)"
 }
 
 for closed in "2" "0 1 2" "1"; do

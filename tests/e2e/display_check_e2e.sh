@@ -13,15 +13,12 @@ Xvfb -displayfd 3 -screen 0 800x600x24 -listen tcp 3>"$XSESSION_DIR/display" \
 XSESSION_PIDS+=($!)
 WaitFor 100 test -s "$XSESSION_DIR/display" || Fail "Xvfb did not start: $(cat "$XSESSION_DIR/xvfb.log")"
 number=$(head -n 1 "$XSESSION_DIR/display")
-export XDG_RUNTIME_DIR="$XSESSION_DIR/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-# LeakSanitizer cannot run under ptrace.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+PrepareTrace
 
 # DISPLAY, then how many connections are set up before the window shows: Qt's own, and one
 # more where the check must connect.
 while read -r display setups; do
-    trace=$XSESSION_DIR/trace-$display
+    trace=$APP_TRACE-$display
     DISPLAY=$display strace -f -qq -o "$trace" -e trace=write,writev,sendmsg,sendto "$exe" \
         >"$XSESSION_DIR/app.log" 2>&1 &
     app=$!

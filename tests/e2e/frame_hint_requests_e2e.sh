@@ -7,17 +7,12 @@ set -euo pipefail
 exe=$1
 source "$(dirname "$0")/../../tools/lib/xsession.sh"
 StartXSession
-export XDG_RUNTIME_DIR="$XSESSION_DIR/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-# LeakSanitizer cannot run under ptrace.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-trace=$XSESSION_DIR/trace
-StartApp strace -f -qq -s 65536 -o "$trace" -e trace=write,writev,sendmsg,sendto "$exe"
+StartTracedApp -s 65536 -e trace=write,writev,sendmsg,sendto "$exe"
 kill -TERM "$(pgrep -P "$APP_PID")"
 wait "$APP_PID" || true
 
 # The last such write, should Qt ever ask for the atom itself at its start.
-last=$(grep -F '_NET_WM_STATE_SKIP_TASKBAR' "$trace" | tail -n 1)
+last=$(grep -F '_NET_WM_STATE_SKIP_TASKBAR' "$APP_TRACE" | tail -n 1)
 [ -n "$last" ] || Fail "the trace shows no request for _NET_WM_STATE_SKIP_TASKBAR"
 rest=${last//_NET_WM_STATE_SKIP_TASKBAR/}
 for atom in _NET_WM_STATE _MOTIF_WM_HINTS; do

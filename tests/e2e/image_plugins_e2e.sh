@@ -7,19 +7,14 @@ set -euo pipefail
 exe=$1
 source "$(dirname "$0")/../../tools/lib/xsession.sh"
 StartXSession
-export XDG_RUNTIME_DIR="$XSESSION_DIR/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-# LeakSanitizer cannot run under ptrace; the other tests look for leaks.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-trace=$XSESSION_DIR/trace
-StartApp strace -f -qq -o "$trace" -e trace=open,openat,stat,newfstatat,statx,access "$exe"
+StartTracedApp -e trace=open,openat,stat,newfstatat,statx,access "$exe"
 ClickAt $StartPictureX $StartPictureY
 sleep 0.5
 CloseApp
 
 # The trace must show Qt's plugins at all, or a clean result would prove nothing.
-grep -qF '/plugins/platforms/' "$trace" || Fail "the trace shows no plugin lookup at all"
-image_plugins=$(grep -E '/plugins/(imageformats|iconengines)\b|libq(gif|ico)\.so' "$trace" || true)
+grep -qF '/plugins/platforms/' "$APP_TRACE" || Fail "the trace shows no plugin lookup at all"
+image_plugins=$(grep -E '/plugins/(imageformats|iconengines)\b|libq(gif|ico)\.so' "$APP_TRACE" || true)
 [ -z "$image_plugins" ] || Fail "image plugins looked up or opened:
 $image_plugins"
 echo "image plugins: none"

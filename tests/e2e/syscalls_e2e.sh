@@ -7,13 +7,7 @@ set -euo pipefail
 exe=$1
 source "$(dirname "$0")/../../tools/lib/xsession.sh"
 StartXSession
-# A desktop session always provides a runtime folder; without one Qt looks the user up.
-export XDG_RUNTIME_DIR="$XSESSION_DIR/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-# LeakSanitizer cannot run under ptrace; the other tests look for leaks.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-trace=$XSESSION_DIR/trace
-StartApp strace -f -qq -o "$trace" -e trace=open,openat,creat,socket,connect,bind "$exe"
+StartTracedApp -e trace=open,openat,creat,socket,connect,bind "$exe"
 
 ClickAt $StartPictureX $StartPictureY
 for cell in 12 16 15 16 12; do ClickCell "$cell"; done
@@ -21,18 +15,18 @@ sleep 2.5
 CloseApp
 
 display_socket="/tmp/.X11-unix/X${DISPLAY#:}"
-bad_opens=$(grep -E '\b(open|openat|creat)\(' "$trace" | grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND|creat\(' |
+bad_opens=$(grep -E '\b(open|openat|creat)\(' "$APP_TRACE" | grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND|creat\(' |
     grep -vE '"/(dev|proc|tmp)/' || true)
 [ -z "$bad_opens" ] || Fail "files opened for writing:
 $bad_opens"
-ip_sockets=$(grep -E 'socket\(AF_(INET|INET6|PACKET)' "$trace" || true)
+ip_sockets=$(grep -E 'socket\(AF_(INET|INET6|PACKET)' "$APP_TRACE" || true)
 [ -z "$ip_sockets" ] || Fail "network sockets opened:
 $ip_sockets"
-other_connects=$(grep -E '\bconnect\(' "$trace" | grep -vF "sun_path=@\"$display_socket\"" |
+other_connects=$(grep -E '\bconnect\(' "$APP_TRACE" | grep -vF "sun_path=@\"$display_socket\"" |
     grep -vF "sun_path=\"$display_socket\"" || true)
 [ -z "$other_connects" ] || Fail "connections other than the display's:
 $other_connects"
-bound=$(grep -E '\bbind\(' "$trace" || true)
+bound=$(grep -E '\bbind\(' "$APP_TRACE" || true)
 [ -z "$bound" ] || Fail "sockets bound: $bound"
-grep -qF "$display_socket" "$trace" || Fail "the trace shows no display connection at all"
+grep -qF "$display_socket" "$APP_TRACE" || Fail "the trace shows no display connection at all"
 echo "syscalls: all checks passed"

@@ -66,6 +66,27 @@ StartApp() {
     sleep 0.5
 }
 
+# A desktop session always provides a runtime folder; without one Qt looks the user up and
+# warns.
+UseRuntimeDir() {
+    export XDG_RUNTIME_DIR="$XSESSION_DIR/runtime"
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+}
+
+# Prepares a run under strace, whose trace goes to $APP_TRACE. LeakSanitizer cannot run under
+# ptrace, so leaks are left to the other tests.
+PrepareTrace() {
+    UseRuntimeDir
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+    APP_TRACE=$XSESSION_DIR/trace
+}
+
+# Starts the executable, the last argument, under strace with the options before it.
+StartTracedApp() {
+    PrepareTrace
+    StartApp strace -f -qq -o "$APP_TRACE" "$@"
+}
+
 # Closes the window the way the window manager's close button does; expects exit status 0.
 CloseApp() {
     wmctrl -c Mavrilo || Fail "wmctrl could not close the window"
