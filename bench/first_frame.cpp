@@ -56,7 +56,9 @@ int main(int argc, char** argv) {
     }
     const auto timeout = std::chrono::milliseconds(timeoutMs);
 
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owned(
+        xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    xcb_connection_t* connection = owned.get();
     if (xcb_connection_has_error(connection) != 0) {
         std::fputs("first_frame: no display\n", stderr);
         return 2;
@@ -90,6 +92,5 @@ int main(int argc, char** argv) {
     const std::chrono::duration<double, std::milli> elapsed =
         std::chrono::steady_clock::now() - start;
     std::printf("%.1f %d\n", elapsed.count(), child);
-    xcb_disconnect(connection);
     return 0;
 }
