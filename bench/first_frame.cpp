@@ -2,15 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 // Starts a program and reports how long after the exec one screen pixel first shows a colour:
 // "first_frame X Y RRGGBB TIMEOUT_MS PROGRAM [ARGS...]" prints "MILLISECONDS PID" and leaves the
-// program running.
+// program running; when the colour does not show in time, it ends the program and fails.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <string>
 #include <thread>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -28,6 +29,13 @@ std::uint32_t PixelAt(xcb_connection_t* connection, xcb_window_t root, int x, in
     return static_cast<std::uint32_t>(data[2] << 16 | data[1] << 8 | data[0]);
 }
 
+// A whole decimal or hexadecimal number, or nothing.
+bool Parse(const char* text, int base, unsigned long& value) {
+    char* end = nullptr;
+    value = std::strtoul(text, &end, base);
+    return *text != '\0' && *end == '\0';
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -35,12 +43,22 @@ int main(int argc, char** argv) {
         std::fputs("usage: first_frame X Y RRGGBB TIMEOUT_MS PROGRAM [ARGS...]\n", stderr);
         return 2;
     }
-    const int x = std::atoi(argv[1]);
-    const int y = std::atoi(argv[2]);
-    const auto wanted = static_cast<std::uint32_t>(std::stoul(argv[3], nullptr, 16));
-    const auto timeout = std::chrono::milliseconds(std::atoi(argv[4]));
+    unsigned long x = 0;
+    unsigned long y = 0;
+    unsigned long wanted = 0;
+    unsigned long timeoutMs = 0;
+    if (!Parse(argv[1], 10, x) || !Parse(argv[2], 10, y) || !Parse(argv[3], 16, wanted) ||
+        !Parse(argv[4], 10, timeoutMs) || x > 32767 || y > 32767 || wanted > 0xffffff) {
+        std::fputs("first_frame: X and Y must be screen coordinates, RRGGBB a colour in hex and "
+                   "TIMEOUT_MS a number\n",
+                   stderr);
+        return 2;
+    }
+    const auto timeout = std::chrono::milliseconds(timeoutMs);
 
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> owned(
+        xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    xcb_connection_t* connection = owned.get();
     if (xcb_connection_has_error(connection) != 0) {
         std::fputs("first_frame: no display\n", stderr);
         return 2;
@@ -49,6 +67,10 @@ int main(int argc, char** argv) {
 
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
+    if (child < 0) {
+        std::perror("first_frame: fork");
+        return 2;
+    }
     if (child == 0) {
         // The program's output must not hold the caller's pipe open after we report.
         if (const int devNull = open("/dev/null", O_WRONLY); devNull >= 0) {
@@ -58,9 +80,11 @@ int main(int argc, char** argv) {
         execvp(argv[5], argv + 5);
         _exit(127);
     }
-    while (PixelAt(connection, root, x, y) != wanted) {
+    while (PixelAt(connection, root, static_cast<int>(x), static_cast<int>(y)) != wanted) {
         if (std::chrono::steady_clock::now() - start > timeout) {
-            std::fprintf(stderr, "first_frame: no %06x at %d, %d in time\n", wanted, x, y);
+            std::fprintf(stderr, "first_frame: no %06lx at %lu, %lu in time\n", wanted, x, y);
+            kill(child, SIGTERM);
+            waitpid(child, nullptr, 0);
             return 1;
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -68,6 +92,5 @@ int main(int argc, char** argv) {
     const std::chrono::duration<double, std::milli> elapsed =
         std::chrono::steady_clock::now() - start;
     std::printf("%.1f %d\n", elapsed.count(), child);
-    xcb_disconnect(connection);
     return 0;
 }
