@@ -26,13 +26,13 @@ QColor Colour(const mavrilo::Rgb& rgb) {
     return {rgb.red, rgb.green, rgb.blue};
 }
 
-QFont FontFor(const mavrilo::FontSpec& spec) {
-    if (spec.face == mavrilo::FontFace::System)
+QFont FontFor(const mavrilo::FontSpec& wanted) {
+    if (wanted.face == mavrilo::FontFace::System)
         return {};
     // The family culmus installs, by its own name, so fontconfig need not look for fallbacks.
     QFont font(QStringLiteral("David CLM"));
-    font.setPixelSize(spec.pixelSize);
-    font.setBold(spec.bold);
+    font.setPixelSize(wanted.pixelSize);
+    font.setBold(wanted.bold);
     return font;
 }
 
