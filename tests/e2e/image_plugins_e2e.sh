@@ -8,8 +8,21 @@ exe=$1
 source "$(dirname "$0")/../../tools/lib/xsession.sh"
 StartXSession
 StartTracedApp -e trace=open,openat,stat,newfstatat,statx,access "$exe"
+shots=$XSESSION_DIR
+Crops() { Crop "$1" "$(BoardBox)" "$2-board.png" && Crop "$1" "$(SecondsBox)" "$2-seconds.png"; }
+Differs() { local changed; changed=$(DifferingPixels "$1" "$2"); [ "${changed%% *}" -gt 0 ]; }
+
+StartShown() { HasInk "$1" "$(CellBox 12 2)" && Crops "$1" "$shots/start"; }
+ScreenShows "$shots/start.png" StartShown || Fail "the board never showed"
 ClickAt $StartPictureX $StartPictureY
-sleep 0.5
+# The deal repaints the cells at once; the clock's first tick, a second later, repaints lbls,
+# which the start picture overlaps, and so the picture too.
+DealtAndTicked() {
+    Crops "$1" "$shots/now" &&
+        Differs "$shots/start-board.png" "$shots/now-board.png" &&
+        Differs "$shots/start-seconds.png" "$shots/now-seconds.png"
+}
+ScreenShows "$shots/dealt.png" DealtAndTicked || Fail "the deal or the clock's first tick never showed"
 CloseApp
 
 # The trace must show Qt's plugins at all, or a clean result would prove nothing.

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
-# Installs the Debian packages named as arguments that are not installed yet.
-# Meant to be sourced by the project's commands.
+# The Debian packages the project's commands need, how they get installed, and how many jobs
+# the builds run. Meant to be sourced by the commands.
 
 EnsurePackages() {
     local missing=()
@@ -31,12 +31,22 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-c
 # What building the Debian package needs on top.
 PACKAGE_PACKAGES=(dpkg-dev file)
 
-# What the tests need on top: the unit-test framework; a real X server with a window manager
-# and tools to click on it, read its screen and query its windows; a Wayland compositor that
-# can take screenshots, and Qt's plugin for it; the desktop files' validators; the packaging
-# tools and Debian's checkers of packages and licences; strace.
-TEST_PACKAGES=(libgtest-dev xvfb xauth openbox xdotool x11-utils x11-apps wmctrl imagemagick
+# What running the game in a private X session needs (tools/lib/xsession.sh): a real X server
+# with a window manager, and tools to click on it, read its screen and query its windows.
+X_SESSION_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl imagemagick)
+
+# What the tests need on top: the unit-test framework; the X session, and xauth for a display
+# that asks for a cookie; a Wayland compositor that can take screenshots, and Qt's plugin for
+# it; the desktop files' validators; the packaging tools and Debian's checkers of packages and
+# licences; strace.
+TEST_PACKAGES=(libgtest-dev "${X_SESSION_PACKAGES[@]}" xauth
     weston qt6-wayland desktop-file-utils appstream strace binutils "${PACKAGE_PACKAGES[@]}"
     lintian licensecheck)
 
-Jobs() { nproc 2>/dev/null || echo 2; }
+# Parallel jobs for builds and ctest, one a core unless MAVRILO_JOBS caps them on a shared
+# machine.
+if [ -n "${MAVRILO_JOBS:-}" ] && ! [[ $MAVRILO_JOBS =~ ^[1-9][0-9]*$ ]]; then
+    echo "MAVRILO_JOBS must be a whole number of jobs, 1 or more." >&2
+    exit 2
+fi
+Jobs() { echo "${MAVRILO_JOBS:-$(nproc)}"; }

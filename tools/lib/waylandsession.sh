@@ -7,10 +7,9 @@
 source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 
 StartWaylandSession() {
-    # The compositor's socket lives in a runtime directory of its own, which libwayland
-    # insists is private to its user.
-    export XDG_RUNTIME_DIR=$XSESSION_DIR/runtime
-    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+    # The compositor's socket lives in the session's runtime folder, which libwayland insists
+    # is private to its user.
+    UseRuntimeDir
     export WAYLAND_DISPLAY=mavrilo-test
     unset DISPLAY QT_QPA_PLATFORM
     # Pixman, since the headless backend renders nothing by default; --debug lets

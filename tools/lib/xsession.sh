@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
-# A private X server with a window manager, for tests of the real executable.
+# A private X server with a window manager, where the tests, the screenshot and the bench run
+# the real executable.
 # Source it; StartXSession sets DISPLAY and everything started here ends with the shell.
 
 source "$(dirname "${BASH_SOURCE[0]}")/geometry.sh"
