@@ -42,6 +42,7 @@ constexpr NeighbourTable kNeighbourTable = BuildNeighbourTable();
 } // namespace
 
 std::string FormatTileText(int n) {
+    assert(n >= 1 && n <= kTileCount);
     return std::string(kTileTexts[static_cast<std::size_t>(n - 1)]);
 }
 

@@ -19,12 +19,27 @@ constexpr Rgb kLightBlue{128, 128, 255};
 constexpr Rgb kDarkCyan{0, 192, 192};
 constexpr Rgb kButtonFace{192, 192, 192};
 
-constexpr std::array<FontSpec, kFontGroupCount> kFontSpecs = {{
-    {.face = FontFace::System},
-    {.face = FontFace::David, .pixelSize = 48, .bold = true},
-    {.face = FontFace::David, .pixelSize = 48},
-    {.face = FontFace::David, .pixelSize = 29},
+struct GroupSpec {
+    FontGroup group;
+    FontSpec spec;
+};
+
+// Indexed by FontGroup: each row names its group, so that a row out of order fails the compile.
+constexpr std::array<GroupSpec, kFontGroupCount> kFontSpecs = {{
+    {FontGroup::System, {.face = FontFace::System}},
+    {FontGroup::Tiles, {.face = FontFace::David, .pixelSize = 48, .bold = true}},
+    {FontGroup::Clock, {.face = FontFace::David, .pixelSize = 48}},
+    {FontGroup::Banner, {.face = FontFace::David, .pixelSize = 29}},
 }};
+
+constexpr bool EachRowAtItsGroupsIndex() {
+    for (std::size_t i = 0; i < kFontSpecs.size(); ++i) {
+        if (static_cast<std::size_t>(kFontSpecs[i].group) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(EachRowAtItsGroupsIndex(), "kFontSpecs lists the font groups in their order");
 
 constexpr int kCellLeft = 600;
 constexpr int kCellTop = 720;
@@ -63,6 +78,24 @@ constexpr ControlLayout Line(ControlId id, TwipPoint from, TwipPoint to, int wid
                  .width = std::max(from.x, to.x) - std::min(from.x, to.x) + width,
                  .height = std::max(from.y, to.y) - std::min(from.y, to.y) + width},
     };
+}
+
+// The clock's frame is one pixel wide, the board's five.
+constexpr ControlLayout ClockFrameLine(ControlId id, TwipPoint from, TwipPoint to) {
+    return Line(id, from, to, 1);
+}
+
+constexpr ControlLayout BoardFrameLine(ControlId id, TwipPoint from, TwipPoint to) {
+    return Line(id, from, to, 5);
+}
+
+constexpr ControlLayout Image(ControlId id, TwipRect rect) {
+    return {.id = id, .kind = ControlKind::Image, .rect = rect};
+}
+
+// A plain coloured area behind other controls.
+constexpr ControlLayout Background(ControlId id, TwipRect rect, Rgb colour) {
+    return {.id = id, .rect = rect, .background = colour};
 }
 
 // Cell k of the board, holding tile k at the start.
@@ -135,42 +168,36 @@ constexpr Stacking BuildStackingOrder() {
         order.at(next++) = layout;
     };
 
-    // caption
     add({.id = ControlId::Label26,
          .rect = {1560, 120, 1710, 255},
          .border = true,
          .autoSize = true,
          .textAtStart = "Put the tiles in order"});
-    // start picture
-    add({.id = ControlId::Image1, .kind = ControlKind::Image, .rect = {2520, 4680, 2400, 1425}});
-    // clock frame
-    add(Line(ControlId::Line8, {2760, 4800}, {2760, 5400}, 1));
-    add(Line(ControlId::Line7, {2760, 5400}, {240, 5400}, 1));
-    add(Line(ControlId::Line6, {240, 5400}, {240, 4800}, 1));
-    add(Line(ControlId::Line5, {240, 4800}, {2760, 4800}, 1));
+    add(Image(ControlId::Image1, {2520, 4680, 2400, 1425}));
+    add(ClockFrameLine(ControlId::Line8, {2760, 4800}, {2760, 5400}));
+    add(ClockFrameLine(ControlId::Line7, {2760, 5400}, {240, 5400}));
+    add(ClockFrameLine(ControlId::Line6, {240, 5400}, {240, 4800}));
+    add(ClockFrameLine(ControlId::Line5, {240, 4800}, {2760, 4800}));
     add(ClockColon(ControlId::Label29, 1800));
     add(ClockColon(ControlId::Label28, 960));
     add(ClockField(ControlId::lblh, 360, kClockTexts));
     add(ClockField(ControlId::lblm, 1200, kSecondsOrMinutesTexts));
     add(ClockField(ControlId::lbls, 2040, kSecondsOrMinutesTexts));
-    // scratch label: the deal passes each tile number through it; never shown
+    // The deal passes each tile number through this label; it is never shown.
     add({.id = ControlId::Label24,
          .rect = {2040, 6960, 1215, 495},
          .background = kButtonFace,
          .visibleAtStart = false});
-    // board frame
-    add(Line(ControlId::Line4, {4440, 480}, {4440, 4560}, 5));
-    add(Line(ControlId::Line3, {360, 4560}, {4440, 4560}, 5));
-    add(Line(ControlId::Line2, {360, 480}, {360, 4560}, 5));
-    add(Line(ControlId::Line1, {360, 480}, {4440, 480}, 5));
+    add(BoardFrameLine(ControlId::Line4, {4440, 480}, {4440, 4560}));
+    add(BoardFrameLine(ControlId::Line3, {360, 4560}, {4440, 4560}));
+    add(BoardFrameLine(ControlId::Line2, {360, 480}, {360, 4560}));
+    add(BoardFrameLine(ControlId::Line1, {360, 480}, {4440, 480}));
     for (const BannerRow& row : kBannerStacking)
         add(Banner(row));
     for (int k = kCellCount; k >= 1; --k)
         add(Cell(k));
-    // board background
-    add({.id = ControlId::Label23, .rect = {360, 480, 4095, 4095}, .background = kLightBlue});
-    // clock background
-    add({.id = ControlId::Label25, .rect = {240, 4800, 2535, 615}, .background = kDarkCyan});
+    add(Background(ControlId::Label23, {360, 480, 4095, 4095}, kLightBlue));
+    add(Background(ControlId::Label25, {240, 4800, 2535, 615}, kDarkCyan));
 
     if (next != order.size())
         throw "a drawn control has no row";
@@ -184,7 +211,7 @@ constexpr WindowLayout kMainWindow{"Mavrilo", 4875, 6000, kCyan, {1890, 330}, 10
 } // namespace
 
 const FontSpec& SpecOf(FontGroup group) {
-    return kFontSpecs[static_cast<std::size_t>(group)];
+    return kFontSpecs[static_cast<std::size_t>(group)].spec;
 }
 
 std::span<const std::string_view> TextsShownBy(const ControlLayout& label) {

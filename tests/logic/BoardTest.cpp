@@ -31,12 +31,19 @@ TEST(CellLabel, NamesCellsInReadingOrder) {
 static_assert(CellLabel(kCellCount) == ControlId::Label16, "CellLabel serves constant expressions");
 
 #ifndef NDEBUG
-// Only builds with assertions (the sanitizer build) have the guards.
+// Only builds with assertions (the sanitizer build) have the guards. Each death must come from
+// the function's own guard, not from the standard library's checked indexing behind it.
 TEST(CellGuards, StopAtACellOutsideOneToSixteen) {
     for (const int k : {-1, 0, kCellCount + 1}) {
-        EXPECT_DEATH(static_cast<void>(CellLabel(k)), "Assertion") << "cell " << k;
-        EXPECT_DEATH(static_cast<void>(Neighbours(k)), "Assertion") << "cell " << k;
+        EXPECT_DEATH(static_cast<void>(CellLabel(k)), "CellLabel.*Assertion") << "cell " << k;
+        EXPECT_DEATH(static_cast<void>(Neighbours(k)), "Neighbours.*Assertion") << "cell " << k;
     }
+}
+
+TEST(CellGuards, StopAtATileOutsideOneToFifteen) {
+    for (const int n : {-1, 0, kTileCount + 1})
+        EXPECT_DEATH(static_cast<void>(FormatTileText(n)), "FormatTileText.*Assertion")
+            << "tile " << n;
 }
 #endif
 

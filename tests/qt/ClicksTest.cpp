@@ -28,7 +28,7 @@ TEST_F(ClicksTest, ClicksThatReachNoCellDoNothing) {
     EXPECT_EQ(window->form().LabelText(ControlId::Label16), "");
     EXPECT_EQ(window->form().LabelText(ControlId::Label12), "12");
     EXPECT_EQ(window->form().LabelText(ControlId::Label15), "15");
-    EXPECT_FALSE(window->timerActive());
+    EXPECT_FALSE(Timer1Active());
 }
 
 // The start picture's rectangle reaches past the window's right and bottom edges, but that part
@@ -48,19 +48,19 @@ TEST_F(ClicksTest, APressOnThePictureReleasedBeyondTheWindowIsNoClick) {
         QTest::mouseRelease(window.get(), Qt::LeftButton, {}, r.release);
         // Stop at the first deal: the script holds only one.
         ASSERT_FALSE(window->form().TimerOn()) << r.where;
-        EXPECT_FALSE(window->timerActive()) << r.where;
+        EXPECT_FALSE(Timer1Active()) << r.where;
     }
 }
 
 TEST_F(ClicksTest, ThePicturesPartOverTheClockDealsAndStartsTheTimer) {
     ClickAt({175, 340}); // transparent, over the seconds
     EXPECT_TRUE(window->form().TimerOn());
-    EXPECT_TRUE(window->timerActive());
+    EXPECT_TRUE(Timer1Active());
 }
 
 TEST_F(ClicksTest, TheBannerSwallowsClicksAndTheTimerStops) {
-    DealSolvedAndWaitForTheBanner();
-    EXPECT_FALSE(window->timerActive());
+    DealSolvedAndShowTheBanner();
+    EXPECT_FALSE(Timer1Active());
     EXPECT_EQ(window->form().LabelText(ControlId::lbls), "1");
     Click(ControlId::Label12);
     Click(ControlId::Label15);

@@ -101,7 +101,7 @@ TEST_F(PaintingTest, TheBannerCoversEveryCellOnceShown) {
     for (int y = 48; y < 289; ++y)
         ASSERT_NE(before.pixel(60, y), kPaleBlue) << "the banner shows before completion";
 
-    DealSolvedAndWaitForTheBanner();
+    DealSolvedAndShowTheBanner();
     const QImage screen = Screen();
     for (int y = 48; y < 289; ++y) {
         for (int x = 40; x < 281; ++x) {

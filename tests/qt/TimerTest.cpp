@@ -36,7 +36,7 @@ TEST_F(TimerTest, Timer1IsAPreciseOneSecondTimerThatRunsWithTheClock) {
          false},
         {"after the next deal", [this] { Click(ControlId::Image1); }, true},
     };
-    const QTimer& timer = window->timer();
+    const QTimer& timer = FormWidgetProbe::Timer1Of(*window);
     for (const Stage& stage : stages) {
         stage.reach();
         EXPECT_EQ(timer.isActive(), stage.running) << stage.what;

@@ -41,6 +41,7 @@ inline std::vector<float> SolvedDeal() {
 class FormWidgetProbe {
 public:
     static Form& FormOf(FormWidget& window) { return window.form_; }
+    static const QTimer& Timer1Of(const FormWidget& window) { return window.timer_; }
 
     // Timer1's timeout, delivered as the event loop delivers it once a period has passed.
     static void FireTimer(FormWidget& window) {
@@ -70,13 +71,18 @@ public:
     QRegion painted;
 };
 
+// How long to wait for an event the window has scheduled. Waiting ends as soon as the event
+// comes, so the limit only bounds a failing test, and is generous for a loaded machine running
+// the sanitizers.
+inline constexpr int kEventWaitMs = 30'000;
+
 // The real main window, offscreen, with a scripted deal.
 class WindowTest : public ::testing::Test {
 protected:
     explicit WindowTest(std::vector<float> deals = SolvedDeal()) {
         window = CreateMainWindow(std::make_unique<ScriptedRandom>(std::move(deals)));
         window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get(), kEventWaitMs));
         window->installEventFilter(&recorder);
     }
 
@@ -100,7 +106,7 @@ protected:
     template <typename Event> [[nodiscard]] bool Repaints(Event event) {
         recorder.Forget();
         event();
-        return QTest::qWaitFor([this] { return recorder.paints > 0; }, 1000);
+        return QTest::qWaitFor([this] { return recorder.paints > 0; }, kEventWaitMs);
     }
 
     static QRect PixelsOf(ControlId id) { return ToPixels(LayoutOf(id)->rect); }
@@ -112,11 +118,15 @@ protected:
 
     void Click(ControlId id) { ClickAt(PixelsOf(id).center()); }
 
-    // Waits for the real one-second timer to complete a solved deal.
-    void DealSolvedAndWaitForTheBanner() {
+    [[nodiscard]] bool Timer1Active() const {
+        return FormWidgetProbe::Timer1Of(*window).isActive();
+    }
+
+    // Deals a solved board and fires Timer1 once, which completes the game.
+    void DealSolvedAndShowTheBanner() {
         Click(ControlId::Image1);
-        ASSERT_TRUE(
-            QTest::qWaitFor([this] { return window->form().IsVisible(ControlId::Label17); }, 3000));
+        FormWidgetProbe::FireTimer(*window);
+        ASSERT_TRUE(window->form().IsVisible(ControlId::Label17)) << "the tick did not complete";
     }
 
     PaintRecorder recorder;

@@ -3,11 +3,17 @@
 #include "Layout.h"
 #include "Board.h"
 #include "Clock.h"
+#include "ControlOperations.h"
+#include "Deal.h"
+#include "Form.h"
 #include "RecordingControls.h"
+#include "ScriptedRandom.h"
+#include "TileMoves.h"
 
 #include <algorithm>
 #include <set>
-#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,7 +21,10 @@
 namespace mavrilo {
 namespace {
 
+using testing::FixedSeedRandom;
 using testing::NameOf;
+using testing::ScriptedRandom;
+using testing::ValueDrawing;
 
 TEST(Layout, StacksTheControlsInTheFormsOrder) {
     std::vector<ControlId> expected = {
@@ -87,32 +96,87 @@ TEST(Layout, InitialCellTextsAreTheSolvedTileTexts) {
     EXPECT_EQ(LayoutOf(CellLabel(16))->textAtStart, kBlank);
 }
 
-TEST(Layout, EachLabelListsTheTextsTheRulesCanGiveIt) {
-    struct Case {
-        ControlId id;
-        std::span<const std::string_view> texts;
-    };
-    std::vector<Case> cases = {
-        {ControlId::lblh, kClockTexts},
-        {ControlId::lblm, kSecondsOrMinutesTexts},
-        {ControlId::lbls, kSecondsOrMinutesTexts},
-    };
-    for (int k = 1; k <= kCellCount; ++k)
-        cases.push_back({CellLabel(k), kTileTexts});
-    for (const Case& c : cases) {
-        const auto shown = TextsShownBy(*LayoutOf(c.id));
-        EXPECT_TRUE(std::ranges::equal(shown, c.texts)) << NameOf(c.id);
+// The form, watched: every text that shows in a label must be one the layout lists for it, or
+// the font fitting, which measures only those, could let a drawn text overflow its label. A
+// text shows when it is written into a visible label or when its label is shown.
+class ShownTextsCheck final : public ControlOperations {
+public:
+    ShownTextsCheck() {
+        for (const ControlLayout& layout : StackingOrder()) {
+            if (layout.kind == ControlKind::Label && form.IsVisible(layout.id))
+                Check(layout.id);
+        }
     }
+
+    [[nodiscard]] std::string LabelText(ControlId label) const override {
+        return form.LabelText(label);
+    }
+    void SetLabelText(ControlId label, std::string_view text) override {
+        form.SetLabelText(label, text);
+        if (form.IsVisible(label))
+            Check(label);
+    }
+    void SetLabelVisible(ControlId label, bool visible) override {
+        form.SetLabelVisible(label, visible);
+        if (visible)
+            Check(label);
+    }
+    void SetTimerOn(bool on) override { form.SetTimerOn(on); }
+
+    // Sets the clock as a long game would have it, unchecked: only what the ticks write counts.
+    void SetClock(std::string_view hours, std::string_view minutes, std::string_view seconds) {
+        form.SetLabelText(ControlId::lblh, hours);
+        form.SetLabelText(ControlId::lblm, minutes);
+        form.SetLabelText(ControlId::lbls, seconds);
+    }
+
+    Form form;
+    std::set<std::string> unlisted; // such as "Label3 '7'"
+
+private:
+    void Check(ControlId label) {
+        const std::string text = form.LabelText(label);
+        const auto listed = TextsShownBy(*LayoutOf(label));
+        if (text != kBlank && std::ranges::find(listed, text) == listed.end())
+            unlisted.insert(NameOf(label) + " '" + text + "'");
+    }
+};
+
+// A cell chosen at random, whether or not its tile can move.
+int AnyCell(RandomSource& random) {
+    return GetRandomInteger(random, 1, kCellCount);
 }
 
-TEST(Layout, EveryLabelStartsWithATextItCanShowOrBlank) {
-    for (const ControlLayout& layout : StackingOrder()) {
-        if (layout.kind != ControlKind::Label || layout.textAtStart == kBlank)
-            continue;
-        EXPECT_NE(std::ranges::find(TextsShownBy(layout), layout.textAtStart),
-                  TextsShownBy(layout).end())
-            << NameOf(layout.id);
+TEST(Layout, ListsEveryTextThatPlayCanShow) {
+    ShownTextsCheck controls;
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        FixedSeedRandom random(seed);
+        DealTiles(controls, random);
+        for (int click = 0; click < 500; ++click)
+            MoveTile(controls, AnyCell(random));
+        TickClock(controls);
     }
+    // Every second and minute, and the first hours, through each rollover.
+    for (int second = 0; second < 2 * 3600 + 1; ++second)
+        TickClock(controls);
+    // Every later hour, from the last second of the one before.
+    for (int hour = 2; hour < 99; ++hour) {
+        controls.SetClock(std::to_string(hour), "59", "59");
+        TickClock(controls);
+    }
+    EXPECT_EQ(controls.LabelText(ControlId::lblh), "99") << "the play never reached hour 99";
+
+    // A deal that comes out solved, and the tick that completes the game.
+    std::vector<float> solved;
+    for (int n = 1; n <= kTileCount; ++n)
+        solved.push_back(ValueDrawing(n));
+    ScriptedRandom random(solved);
+    DealTiles(controls, random);
+    TickClock(controls);
+    EXPECT_TRUE(controls.form.IsVisible(ControlId::Label17)) << "the game never completed";
+
+    EXPECT_TRUE(controls.unlisted.empty())
+        << "shown but not listed: " << ::testing::PrintToString(controls.unlisted);
 }
 
 TEST(Layout, LabelsShareAFontByTheirRole) {

@@ -29,8 +29,6 @@ public:
     explicit FormWidget(std::unique_ptr<RandomSource> random);
 
     [[nodiscard]] const Form& form() const { return form_; }
-    [[nodiscard]] bool timerActive() const { return timer_.isActive(); }
-    [[nodiscard]] const QTimer& timer() const { return timer_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,7 +49,8 @@ private:
     QTimer timer_;
     std::optional<ControlId> pressed_;
 
-    // Offscreen tests set the clock and fire Timer1 without waiting for real seconds.
+    // Offscreen tests look at Timer1, set the clock and fire Timer1 without waiting for real
+    // seconds.
     friend class testing::FormWidgetProbe;
 };
 
