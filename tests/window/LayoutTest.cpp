@@ -189,21 +189,21 @@ TEST(Layout, LabelsShareAFontByTheirRole) {
     };
     for (const auto& [id, group] : cases)
         EXPECT_EQ(LayoutOf(id)->font, group) << NameOf(id);
-    struct Spec {
+    struct GroupFont {
         FontGroup group;
         FontFace face;
         int pixelSize;
         bool bold;
     };
-    const std::vector<Spec> specs = {
+    const std::vector<GroupFont> groupFonts = {
         {FontGroup::Tiles, FontFace::David, 48, true},
         {FontGroup::Clock, FontFace::David, 48, false},
         {FontGroup::Banner, FontFace::David, 29, false},
     };
-    for (const Spec& spec : specs) {
-        EXPECT_EQ(SpecOf(spec.group).face, spec.face);
-        EXPECT_EQ(SpecOf(spec.group).pixelSize, spec.pixelSize);
-        EXPECT_EQ(SpecOf(spec.group).bold, spec.bold);
+    for (const GroupFont& expected : groupFonts) {
+        EXPECT_EQ(SpecOf(expected.group).face, expected.face);
+        EXPECT_EQ(SpecOf(expected.group).pixelSize, expected.pixelSize);
+        EXPECT_EQ(SpecOf(expected.group).bold, expected.bold);
     }
     EXPECT_EQ(SpecOf(FontGroup::System).face, FontFace::System);
 }
