@@ -31,6 +31,10 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-c
 # What building the Debian package needs on top.
 PACKAGE_PACKAGES=(dpkg-dev file)
 
+# What tools/make-assets needs to draw the pictures: Python's imaging library and the culmus
+# face the start picture's word is drawn in.
+ASSET_PACKAGES=(python3 python3-pil culmus)
+
 # What running the game in a private X session needs (tools/lib/xsession.sh): a real X server
 # with a window manager, and tools to click on it, read its screen and query its windows.
 X_SESSION_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl imagemagick)
