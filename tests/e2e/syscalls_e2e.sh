@@ -7,6 +7,9 @@ set -euo pipefail
 exe=$1
 source "$(dirname "$0")/../../tools/lib/xsession.sh"
 StartXSession
+# Fontconfig's cache belongs to the system: a stale one, which the game's first text would
+# rewrite, is not the game writing a file.
+fc-cache
 StartTracedApp -e trace=open,openat,creat,socket,connect,bind "$exe"
 
 ClickAt $StartPictureX $StartPictureY

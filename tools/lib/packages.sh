@@ -23,6 +23,9 @@ EnsurePackages() {
     "${sudo[@]}" apt-get update -q
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
         -o Dpkg::Use-Pty=0 "${missing[@]}"
+    # A font package set up after fontconfig (culmus rewrites a font folder's index) leaves the
+    # system's font cache stale, and the first program to draw text would rewrite it.
+    if command -v fc-cache >/dev/null; then "${sudo[@]}" fc-cache -s; fi
 }
 
 # What building the game needs.
@@ -39,11 +42,11 @@ ASSET_PACKAGES=(python3 python3-pil culmus)
 # with a window manager, and tools to click on it, read its screen and query its windows.
 X_SESSION_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl imagemagick)
 
-# What the tests need on top: the unit-test framework; the X session, and xauth for a display
-# that asks for a cookie; a Wayland compositor that can take screenshots, and Qt's plugin for
-# it; the desktop files' validators; the packaging tools and Debian's checkers of packages and
-# licences; strace.
-TEST_PACKAGES=(libgtest-dev "${X_SESSION_PACKAGES[@]}" xauth
+# What the tests need on top: the unit-test framework; the X session, xauth for a display that
+# asks for a cookie and fontconfig to ready the font cache; a Wayland compositor that can take
+# screenshots, and Qt's plugin for it; the desktop files' validators; the packaging tools and
+# Debian's checkers of packages and licences; strace.
+TEST_PACKAGES=(libgtest-dev "${X_SESSION_PACKAGES[@]}" xauth fontconfig
     weston qt6-wayland desktop-file-utils appstream strace binutils "${PACKAGE_PACKAGES[@]}"
     lintian licensecheck)
 

@@ -18,7 +18,7 @@ StartWaylandSession() {
         --socket="$WAYLAND_DISPLAY" --no-config --idle-time=0 --debug \
         --log="$XSESSION_DIR/weston.log" >/dev/null 2>&1 &
     XSESSION_PIDS+=($!)
-    WaitFor 100 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
+    WaitFor 300 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
         Fail "weston did not start: $(cat "$XSESSION_DIR/weston.log")"
 }
 

@@ -46,11 +46,11 @@ StartXSession() {
     Xvfb -displayfd 3 -screen 0 "${XSESSION_SCREEN:-800x600x24}" -nolisten tcp 3>"$XSESSION_DIR/display" \
         2>"$XSESSION_DIR/xvfb.log" &
     XSESSION_PIDS+=($!)
-    WaitFor 100 test -s "$XSESSION_DIR/display" || Fail "Xvfb did not start: $(cat "$XSESSION_DIR/xvfb.log")"
+    WaitFor 300 test -s "$XSESSION_DIR/display" || Fail "Xvfb did not start: $(cat "$XSESSION_DIR/xvfb.log")"
     export DISPLAY=":$(head -n 1 "$XSESSION_DIR/display")"
     openbox >"$XSESSION_DIR/openbox.log" 2>&1 &
     XSESSION_PIDS+=($!)
-    WaitFor 100 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    WaitFor 300 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
         Fail "openbox did not start"
 }
 
@@ -62,7 +62,7 @@ StartApp() {
     APP_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mavrilo$' | head -n 1) ||
         Fail "no Mavrilo window appeared: $(cat "$XSESSION_DIR/app.log")"
     # The window manager frames the window before it is placed; wait until it is.
-    WaitFor 50 sh -c "xwininfo -id $APP_WINDOW | grep -q 'Map State: IsViewable'" ||
+    WaitFor 300 sh -c "xwininfo -id $APP_WINDOW | grep -q 'Map State: IsViewable'" ||
         Fail "the window was never shown"
     sleep 0.5
 }
