@@ -7,8 +7,11 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #include <sys/socket.h>
@@ -25,11 +28,26 @@ std::string_view Environment(const char* name) {
     return value != nullptr ? value : "";
 }
 
-bool IsX11(std::string_view platform) {
-    return platform.starts_with("xcb");
+// An entry of QT_QPA_PLATFORM names a plugin and may give it arguments after a colon.
+std::string_view PluginName(std::string_view entry) {
+    return entry.substr(0, entry.find(':'));
 }
-bool IsWayland(std::string_view platform) {
-    return platform.starts_with("wayland");
+bool IsX11(std::string_view entry) {
+    return PluginName(entry) == "xcb";
+}
+bool IsWayland(std::string_view entry) {
+    return PluginName(entry).starts_with("wayland");
+}
+
+std::vector<std::string_view> PlatformEntries(std::string_view list) {
+    std::vector<std::string_view> entries;
+    while (!list.empty()) {
+        const std::size_t end = std::min(list.find(';'), list.size());
+        if (end > 0)
+            entries.push_back(list.substr(0, end));
+        list.remove_prefix(std::min(end + 1, list.size()));
+    }
+    return entries;
 }
 
 // Connects to a Unix socket and hangs up at once: something listens there or nothing does.
@@ -66,10 +84,12 @@ std::string X11ConnectionProblem() {
     return std::string(kNoDisplayMessage);
 }
 
-// A local server's socket answering is enough to go on; where it does not, the full connection
+// A local server's socket answering is enough to go on where nothing else is left to try; where
+// it does not, or where a server that refuses us must not end the start, the full connection
 // decides, as it may still reach the server another way.
-std::string X11Problem() {
-    if (const auto number = LocalDisplayNumber(Environment("DISPLAY"))) {
+std::string X11Problem(bool socketSuffices) {
+    const auto number = LocalDisplayNumber(Environment("DISPLAY"));
+    if (socketSuffices && number) {
         const std::string socket = "/tmp/.X11-unix/X" + std::to_string(*number);
         if (SocketAnswers(socket, true) || SocketAnswers(socket, false))
             return {};
@@ -116,20 +136,46 @@ std::optional<int> LocalDisplayNumber(std::string_view display) {
     return number;
 }
 
+PlatformChoice ChoosePlatform(std::string_view list, const EntryCheck& problemOf) {
+    const std::vector<std::string_view> entries = PlatformEntries(list);
+    std::string firstProblem;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        std::string problem = problemOf(entries[index], index + 1 == entries.size());
+        if (problem.empty()) {
+            PlatformChoice choice;
+            for (std::size_t rest = index; rest < entries.size(); ++rest)
+                choice.platforms +=
+                    std::string(rest > index ? ";" : "") + std::string(entries[rest]);
+            return choice;
+        }
+        if (firstProblem.empty())
+            firstProblem = std::move(problem);
+    }
+    return {std::string(list), firstProblem};
+}
+
 std::string PrepareDisplay() {
-    const std::string_view chosen = Environment("QT_QPA_PLATFORM");
-    if (IsX11(chosen))
-        return X11Problem();
-    if (IsWayland(chosen))
-        return WaylandProblem();
-    if (!chosen.empty())
-        return {};
-    std::string x11 = X11Problem();
+    if (const std::string_view chosen = Environment("QT_QPA_PLATFORM"); !chosen.empty()) {
+        // Qt tries the entries in turn: the ones that cannot work are dropped, so that Qt
+        // neither complains about them nor gets to try them.
+        const PlatformChoice choice = ChoosePlatform(chosen, [](std::string_view entry, bool last) {
+            if (IsX11(entry))
+                return X11Problem(last);
+            if (IsWayland(entry))
+                return WaylandProblem();
+            return std::string();
+        });
+        if (choice.problem.empty())
+            qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(choice.platforms));
+        return choice.problem;
+    }
+    const bool waylandNamed = !Environment("WAYLAND_DISPLAY").empty();
+    std::string x11 = X11Problem(!waylandNamed);
     if (x11.empty()) {
         qputenv("QT_QPA_PLATFORM", "xcb");
         return {};
     }
-    if (!Environment("WAYLAND_DISPLAY").empty() && WaylandProblem().empty()) {
+    if (waylandNamed && WaylandProblem().empty()) {
         qputenv("QT_QPA_PLATFORM", "wayland");
         return {};
     }
@@ -137,7 +183,9 @@ std::string PrepareDisplay() {
 }
 
 std::string DescribePlatformFailure() {
-    const std::string_view platform = Environment("QT_QPA_PLATFORM");
+    // The first entry is what Qt tried first, and the one the choice found usable.
+    const std::vector<std::string_view> entries = PlatformEntries(Environment("QT_QPA_PLATFORM"));
+    const std::string_view platform = entries.empty() ? std::string_view() : entries.front();
     std::string problem;
     if (IsX11(platform))
         problem = X11ConnectionProblem();
@@ -145,8 +193,15 @@ std::string DescribePlatformFailure() {
         problem = WaylandProblem();
     if (!problem.empty())
         return problem;
-    return "Mavrilo needs the Qt platform plugin \"" + std::string(platform) +
-           "\", and it could not be loaded.";
+    return "Mavrilo needs the Qt platform plugin \"" + std::string(PluginName(platform)) +
+           "\", and it could not be started.";
+}
+
+std::string ScreenProblem() {
+    if (!QGuiApplication::screens().isEmpty())
+        return {};
+    return "Mavrilo needs a screen to show its window on, and the Qt platform plugin \"" +
+           QGuiApplication::platformName().toStdString() + "\" has none.";
 }
 
 } // namespace mavrilo
