@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QtGlobal>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -73,7 +74,19 @@ bool SocketAnswers(std::string_view path, bool abstract) {
 // A full connection, as Qt will make it: the only way to learn about cookies and screens.
 std::string X11ConnectionProblem() {
     int screen = 0;
+    // libxcb writes a refusing server's reason to stderr; the sentence returned says it for
+    // the user, once.
+    const int realStderr = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (const int quiet = realStderr >= 0 ? ::open("/dev/null", O_WRONLY | O_CLOEXEC) : -1;
+        quiet >= 0) {
+        ::dup2(quiet, STDERR_FILENO);
+        ::close(quiet);
+    }
     xcb_connection_t* connection = xcb_connect(nullptr, &screen);
+    if (realStderr >= 0) {
+        ::dup2(realStderr, STDERR_FILENO);
+        ::close(realStderr);
+    }
     const int error = xcb_connection_has_error(connection);
     xcb_disconnect(connection);
     if (error == 0)
