@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include <QApplication>
@@ -34,12 +36,17 @@ int main(int, char** argv) {
     // The game takes no command line: Qt sees the program's name and nothing else.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    mavrilo::PlatformStartGuard guard(mavrilo::DescribePlatformFailure);
-    QApplication application(qtArgc, qtArgv);
-    guard.Finish();
-
-    const auto window = mavrilo::CreateMainWindow();
-    mavrilo::ShowMainWindow(*window);
+    std::optional<QApplication> application;
+    std::unique_ptr<mavrilo::FormWidget> window;
+    // Guarded until the window is shown: a platform without a screen gives up only there.
+    mavrilo::GuardPlatformStart(mavrilo::DescribePlatformFailure, [&] {
+        application.emplace(qtArgc, qtArgv);
+        if (std::string problem = mavrilo::ScreenProblem(); !problem.empty())
+            return problem;
+        window = mavrilo::CreateMainWindow();
+        mavrilo::ShowMainWindow(*window);
+        return std::string();
+    });
     const auto destroyWatch = mavrilo::QuitWhenDestroyed(*window);
-    return application.exec();
+    return application->exec();
 }

@@ -21,6 +21,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://mavrilo.org/")
 # it the game draws in a serif face, so it is only recommended.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS culmus)
+# Qt's Wayland plugin matters only where a compositor offers no X11 (XWayland), which the game
+# prefers: most Wayland desktops do, so it is suggested rather than pulled into every install.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS qt6-wayland)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
-# Headless, on Qt's offscreen platform, the game starts and waits for events like anywhere
-# else, with no display at all and nothing to say; SIGTERM ends it.
+# Headless, on Qt's offscreen platform, the game starts, shows its window and waits for events
+# like anywhere else, with no display at all and nothing to say; SIGTERM ends it. A probe
+# plugin (PLUGIN_DIR/generic) reports the windows shown once the event loop runs.
+# Usage: offscreen_e2e.sh EXECUTABLE PLUGIN_DIR
 set -euo pipefail
 exe=$1
+plugins=$2
 scratch=$(mktemp -d)
 trap 'kill "$app" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 Fail() {
@@ -14,13 +17,13 @@ Fail() {
 mkdir -m 0700 "$scratch/runtime"
 
 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch/runtime" \
-    "$exe" >"$scratch/stdout" 2>"$scratch/stderr" &
+    QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=mavrilo-ready-probe \
+    MAVRILO_READY_FILE="$scratch/ready" "$exe" >"$scratch/stdout" 2>"$scratch/stderr" &
 app=$!
-# Asleep in poll is the event loop: the window is made and shown by then.
-Waiting() { [[ $(cat "/proc/$app/wchan" 2>/dev/null) == *poll* ]]; }
-for ((i = 0; i < 200; i++)); do
+# Waits as long as a loaded machine may need, but no longer than the game lives.
+for ((i = 0; i < 600; i++)); do
+    [ ! -e "$scratch/ready" ] || break
     kill -0 "$app" 2>/dev/null || break
-    Waiting && break
     sleep 0.1
 done
 kill -0 "$app" 2>/dev/null || {
@@ -28,7 +31,9 @@ kill -0 "$app" 2>/dev/null || {
     wait "$app" || status=$?
     Fail "Mavrilo ended with status $status: $(cat "$scratch/stderr")"
 }
-Waiting || Fail "Mavrilo never reached its event loop"
+[ -e "$scratch/ready" ] || Fail "Mavrilo never reached its event loop"
+[ "$(cat "$scratch/ready")" = "Mavrilo 325x400" ] ||
+    Fail "in its event loop, Mavrilo shows not just its 325 x 400 window: $(cat "$scratch/ready")"
 kill -TERM "$app"
 status=0
 wait "$app" || status=$?

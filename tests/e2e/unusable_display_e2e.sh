@@ -5,23 +5,15 @@
 # that names what is missing, nothing on stdout, no core dump.
 set -euo pipefail
 exe=$(realpath "$1")
-source "$(dirname "$0")/../../tools/lib/xsession.sh"
+source "$(dirname "$0")/../../tools/lib/waylandsession.sh"
 StartXSession
 live=$DISPLAY
-
-# A second server that admits only clients with its cookie.
-touch "$XSESSION_DIR/cookies"
-xauth -q -f "$XSESSION_DIR/cookies" add :0 . "$(mcookie)"
-Xvfb -displayfd 3 -auth "$XSESSION_DIR/cookies" -nolisten tcp 3>"$XSESSION_DIR/locked" \
-    2>"$XSESSION_DIR/locked.log" &
-XSESSION_PIDS+=($!)
-WaitFor 100 test -s "$XSESSION_DIR/locked" || Fail "the second Xvfb did not start"
-locked=":$(head -n 1 "$XSESSION_DIR/locked")"
-
-free=4711
-while [ -e "/tmp/.X11-unix/X$free" ]; do free=$((free + 1)); done
+StartLockedXServer
+unserved=$(UnservedDisplay)
 runtime=$XSESSION_DIR/runtime
 mkdir -m 0700 "$runtime"
+# Qt's platforms that need hardware, pointed at hardware that is not there.
+echo '{ "device": "/nonexistent/dri/card0" }' >"$XSESSION_DIR/kms.json"
 
 # Where cores go to a handler rather than to a file, only the status can tell a crash.
 pattern=$(cat /proc/sys/kernel/core_pattern)
@@ -57,10 +49,13 @@ Case() {
 Case "no DISPLAY" "$nothing"
 Case "an empty DISPLAY" "$nothing" DISPLAY=
 Case "DISPLAY=garbage" "$nothing" DISPLAY=garbage
-Case "a display no server serves" "$nothing" DISPLAY=:$free
-Case "a display whose cookie is missing" "$nothing" DISPLAY="$locked" \
+Case "a display no server serves" "$nothing" DISPLAY="$unserved"
+Case "a display whose cookie is missing" "$nothing" DISPLAY="$LOCKED_DISPLAY" \
     XAUTHORITY="$XSESSION_DIR/no-cookies"
-Case "a stale DISPLAY and a Wayland socket that is gone" "$nothing" DISPLAY=:$free \
+Case "a display whose cookie is missing and a Wayland socket that is gone" "$nothing" \
+    DISPLAY="$LOCKED_DISPLAY" XAUTHORITY="$XSESSION_DIR/no-cookies" WAYLAND_DISPLAY=gone \
+    XDG_RUNTIME_DIR="$runtime"
+Case "a stale DISPLAY and a Wayland socket that is gone" "$nothing" DISPLAY="$unserved" \
     WAYLAND_DISPLAY=gone XDG_RUNTIME_DIR="$runtime"
 Case "a screen the display lacks" "~screen 5 of the display $live.5" DISPLAY="$live.5"
 Case "QT_QPA_PLATFORM=xcb and no display" "$nothing" QT_QPA_PLATFORM=xcb
@@ -69,6 +64,22 @@ Case "QT_QPA_PLATFORM=wayland without a compositor" \
     XDG_RUNTIME_DIR="$runtime"
 Case "QT_QPA_PLATFORM=wayland without a runtime directory" "~XDG_RUNTIME_DIR" \
     QT_QPA_PLATFORM=wayland
-Case "QT_QPA_PLATFORM=nonsense, with a display there" '~Qt platform plugin "nonsense"' \
+Case "QT_QPA_PLATFORM=wayland;xcb and neither there" \
+    "~Wayland compositor, and none answers at $runtime/wayland-0" "QT_QPA_PLATFORM=wayland;xcb" \
+    XDG_RUNTIME_DIR="$runtime"
+Case "QT_QPA_PLATFORM=xcb;wayland and neither there" "$nothing" "QT_QPA_PLATFORM=xcb;wayland" \
+    DISPLAY="$unserved" XDG_RUNTIME_DIR="$runtime"
+Case "QT_QPA_PLATFORM=nonsense, with a display there" \
+    'Mavrilo needs the Qt platform plugin "nonsense", and it could not be started.' \
     QT_QPA_PLATFORM=nonsense DISPLAY="$live"
+Case "linuxfb without a framebuffer" \
+    'Mavrilo needs a screen to show its window on, and the Qt platform plugin "linuxfb" has none.' \
+    QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0
+# eglfs comes with Qt's OpenGL library, which a system may lack.
+if compgen -G "/usr/lib/*/qt6/plugins/platforms/libqeglfs.so" >/dev/null; then
+    Case "eglfs without a graphics device" \
+        'Mavrilo needs the Qt platform plugin "eglfs", and it could not be started.' \
+        QT_QPA_PLATFORM=eglfs QT_QPA_EGLFS_INTEGRATION=eglfs_kms \
+        QT_QPA_EGLFS_KMS_CONFIG="$XSESSION_DIR/kms.json"
+fi
 echo "unusable display: all checks passed"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
-# The real executable in a Wayland session without a usable X display: it chooses Wayland by
-# itself, says nothing, shows the solved board in its colours, and SIGTERM ends it. With an X
-# display as well, it chooses X11, or what QT_QPA_PLATFORM names.
+# The real executable in a Wayland session without a usable X display (none, one no server
+# serves, one whose server refuses it): it chooses Wayland by itself, says nothing, shows the
+# solved board in its colours, and SIGTERM ends it. With an X display as well, it chooses X11,
+# or the first entry of QT_QPA_PLATFORM that can work.
 set -euo pipefail
 exe=$1
 source "$(dirname "$0")/../../tools/lib/waylandsession.sh"
@@ -33,18 +34,16 @@ CheckBoard() {
     done
 }
 
-# No X display at all, and one that names a display no server serves.
-free=4711
-while [ -e "/tmp/.X11-unix/X$free" ]; do free=$((free + 1)); done
-for display in "" ":$free"; do
-    if [ -n "$display" ]; then export DISPLAY=$display; else unset DISPLAY; fi
-    "$exe" >"$XSESSION_DIR/app.out" 2>"$XSESSION_DIR/app.err" &
+# Each case: its name, then the environment under which the game must choose Wayland by itself.
+ShowsOnWayland() {
+    local name=$1
+    shift
+    env "$@" "$exe" >"$XSESSION_DIR/app.out" 2>"$XSESSION_DIR/app.err" &
     app=$!
     XSESSION_PIDS+=("$app")
     for ((i = 0; i < 100; i++)); do
         Shown "$shot" && break
-        kill -0 "$app" 2>/dev/null ||
-            Fail "with DISPLAY='$display' Mavrilo ended: $(cat "$XSESSION_DIR/app.err")"
+        kill -0 "$app" 2>/dev/null || Fail "$name: Mavrilo ended: $(cat "$XSESSION_DIR/app.err")"
         sleep 0.2
     done
     CheckBoard "$shot"
@@ -54,12 +53,20 @@ for display in "" ":$free"; do
     kill -TERM "$app"
     status=0
     wait "$app" || status=$?
-    [ "$status" -eq 143 ] || Fail "after SIGTERM the status is $status, not 143"
-    [ ! -s "$XSESSION_DIR/app.err" ] || Fail "Mavrilo wrote to stderr: $(cat "$XSESSION_DIR/app.err")"
-    [ ! -s "$XSESSION_DIR/app.out" ] || Fail "Mavrilo wrote to stdout: $(cat "$XSESSION_DIR/app.out")"
+    [ "$status" -eq 143 ] || Fail "$name: after SIGTERM the status is $status, not 143"
+    [ ! -s "$XSESSION_DIR/app.err" ] || Fail "$name: Mavrilo wrote to stderr: $(cat "$XSESSION_DIR/app.err")"
+    [ ! -s "$XSESSION_DIR/app.out" ] || Fail "$name: Mavrilo wrote to stdout: $(cat "$XSESSION_DIR/app.out")"
     # The next run must not find this window still on the screen.
-    WaitFor 100 Gone || Fail "the window stayed on the screen after SIGTERM"
-done
+    WaitFor 100 Gone || Fail "$name: the window stayed on the screen after SIGTERM"
+}
+
+StartLockedXServer
+ShowsOnWayland "no X display" -u DISPLAY
+ShowsOnWayland "a display no server serves" DISPLAY="$(UnservedDisplay)"
+ShowsOnWayland "an X server that refuses us" DISPLAY="$LOCKED_DISPLAY" \
+    XAUTHORITY="$XSESSION_DIR/no-cookies"
+ShowsOnWayland "QT_QPA_PLATFORM=xcb;wayland and no X display" -u DISPLAY \
+    "QT_QPA_PLATFORM=xcb;wayland"
 
 # Where X11 can be reached as well, the game prefers it, unless QT_QPA_PLATFORM says otherwise.
 StartXSession
@@ -74,4 +81,9 @@ WaitFor 200 Shown "$shot" || Fail "with QT_QPA_PLATFORM=wayland no window showed
 ! xdotool search --name '^Mavrilo$' >/dev/null || Fail "with QT_QPA_PLATFORM=wayland the window is on X11"
 kill -TERM "$app"
 wait "$app" || true
+# A list takes its first entry that works: X11 here, with the compositor gone.
+WAYLAND_DISPLAY=gone QT_QPA_PLATFORM="wayland;xcb" StartApp "$exe"
+CloseApp
+[ ! -s "$XSESSION_DIR/app.log" ] ||
+    Fail "with QT_QPA_PLATFORM=wayland;xcb Mavrilo wrote: $(cat "$XSESSION_DIR/app.log")"
 echo "Wayland end-to-end: all checks passed"

@@ -32,6 +32,10 @@ done
 # The game draws in a serif face without culmus: a recommendation, not a dependency.
 ! Names "$depends" | grep -qxF culmus || Fail "Depends names culmus: $depends"
 Names "$(Field Recommends)" | grep -qxF culmus || Fail "Recommends lacks culmus: $(Field Recommends)"
+# Without Qt's Wayland plugin the game still runs wherever X11 is there, XWayland included.
+! Names "$depends, $(Field Recommends)" | grep -qxF qt6-wayland ||
+    Fail "qt6-wayland is more than suggested: $depends; $(Field Recommends)"
+Names "$(Field Suggests)" | grep -qxF qt6-wayland || Fail "Suggests lacks qt6-wayland: $(Field Suggests)"
 grep -q '^ Description: sliding-tile puzzle' <<<"$info" || Fail "no description"
 
 expected="usr/games/mavrilo

@@ -7,10 +7,14 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QtGlobal>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -25,11 +29,26 @@ std::string_view Environment(const char* name) {
     return value != nullptr ? value : "";
 }
 
-bool IsX11(std::string_view platform) {
-    return platform.starts_with("xcb");
+// An entry of QT_QPA_PLATFORM names a plugin and may give it arguments after a colon.
+std::string_view PluginName(std::string_view entry) {
+    return entry.substr(0, entry.find(':'));
 }
-bool IsWayland(std::string_view platform) {
-    return platform.starts_with("wayland");
+bool IsX11(std::string_view entry) {
+    return PluginName(entry) == "xcb";
+}
+bool IsWayland(std::string_view entry) {
+    return PluginName(entry).starts_with("wayland");
+}
+
+std::vector<std::string_view> PlatformEntries(std::string_view list) {
+    std::vector<std::string_view> entries;
+    while (!list.empty()) {
+        const std::size_t end = std::min(list.find(';'), list.size());
+        if (end > 0)
+            entries.push_back(list.substr(0, end));
+        list.remove_prefix(std::min(end + 1, list.size()));
+    }
+    return entries;
 }
 
 // Connects to a Unix socket and hangs up at once: something listens there or nothing does.
@@ -55,7 +74,19 @@ bool SocketAnswers(std::string_view path, bool abstract) {
 // A full connection, as Qt will make it: the only way to learn about cookies and screens.
 std::string X11ConnectionProblem() {
     int screen = 0;
+    // libxcb writes a refusing server's reason to stderr; the sentence returned says it for
+    // the user, once.
+    const int realStderr = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    if (const int quiet = realStderr >= 0 ? ::open("/dev/null", O_WRONLY | O_CLOEXEC) : -1;
+        quiet >= 0) {
+        ::dup2(quiet, STDERR_FILENO);
+        ::close(quiet);
+    }
     xcb_connection_t* connection = xcb_connect(nullptr, &screen);
+    if (realStderr >= 0) {
+        ::dup2(realStderr, STDERR_FILENO);
+        ::close(realStderr);
+    }
     const int error = xcb_connection_has_error(connection);
     xcb_disconnect(connection);
     if (error == 0)
@@ -66,10 +97,12 @@ std::string X11ConnectionProblem() {
     return std::string(kNoDisplayMessage);
 }
 
-// A local server's socket answering is enough to go on; where it does not, the full connection
+// A local server's socket answering is enough to go on where nothing else is left to try; where
+// it does not, or where a server that refuses us must not end the start, the full connection
 // decides, as it may still reach the server another way.
-std::string X11Problem() {
-    if (const auto number = LocalDisplayNumber(Environment("DISPLAY"))) {
+std::string X11Problem(bool socketSuffices) {
+    const auto number = LocalDisplayNumber(Environment("DISPLAY"));
+    if (socketSuffices && number) {
         const std::string socket = "/tmp/.X11-unix/X" + std::to_string(*number);
         if (SocketAnswers(socket, true) || SocketAnswers(socket, false))
             return {};
@@ -116,20 +149,46 @@ std::optional<int> LocalDisplayNumber(std::string_view display) {
     return number;
 }
 
+PlatformChoice ChoosePlatform(std::string_view list, const EntryCheck& problemOf) {
+    const std::vector<std::string_view> entries = PlatformEntries(list);
+    std::string firstProblem;
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        std::string problem = problemOf(entries[index], index + 1 == entries.size());
+        if (problem.empty()) {
+            PlatformChoice choice;
+            for (std::size_t rest = index; rest < entries.size(); ++rest)
+                choice.platforms +=
+                    std::string(rest > index ? ";" : "") + std::string(entries[rest]);
+            return choice;
+        }
+        if (firstProblem.empty())
+            firstProblem = std::move(problem);
+    }
+    return {std::string(list), firstProblem};
+}
+
 std::string PrepareDisplay() {
-    const std::string_view chosen = Environment("QT_QPA_PLATFORM");
-    if (IsX11(chosen))
-        return X11Problem();
-    if (IsWayland(chosen))
-        return WaylandProblem();
-    if (!chosen.empty())
-        return {};
-    std::string x11 = X11Problem();
+    if (const std::string_view chosen = Environment("QT_QPA_PLATFORM"); !chosen.empty()) {
+        // Qt tries the entries in turn: the ones that cannot work are dropped, so that Qt
+        // neither complains about them nor gets to try them.
+        const PlatformChoice choice = ChoosePlatform(chosen, [](std::string_view entry, bool last) {
+            if (IsX11(entry))
+                return X11Problem(last);
+            if (IsWayland(entry))
+                return WaylandProblem();
+            return std::string();
+        });
+        if (choice.problem.empty())
+            qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(choice.platforms));
+        return choice.problem;
+    }
+    const bool waylandNamed = !Environment("WAYLAND_DISPLAY").empty();
+    std::string x11 = X11Problem(!waylandNamed);
     if (x11.empty()) {
         qputenv("QT_QPA_PLATFORM", "xcb");
         return {};
     }
-    if (!Environment("WAYLAND_DISPLAY").empty() && WaylandProblem().empty()) {
+    if (waylandNamed && WaylandProblem().empty()) {
         qputenv("QT_QPA_PLATFORM", "wayland");
         return {};
     }
@@ -137,7 +196,9 @@ std::string PrepareDisplay() {
 }
 
 std::string DescribePlatformFailure() {
-    const std::string_view platform = Environment("QT_QPA_PLATFORM");
+    // The first entry is what Qt tried first, and the one the choice found usable.
+    const std::vector<std::string_view> entries = PlatformEntries(Environment("QT_QPA_PLATFORM"));
+    const std::string_view platform = entries.empty() ? std::string_view() : entries.front();
     std::string problem;
     if (IsX11(platform))
         problem = X11ConnectionProblem();
@@ -145,8 +206,15 @@ std::string DescribePlatformFailure() {
         problem = WaylandProblem();
     if (!problem.empty())
         return problem;
-    return "Mavrilo needs the Qt platform plugin \"" + std::string(platform) +
-           "\", and it could not be loaded.";
+    return "Mavrilo needs the Qt platform plugin \"" + std::string(PluginName(platform)) +
+           "\", and it could not be started.";
+}
+
+std::string ScreenProblem() {
+    if (!QGuiApplication::screens().isEmpty())
+        return {};
+    return "Mavrilo needs a screen to show its window on, and the Qt platform plugin \"" +
+           QGuiApplication::platformName().toStdString() + "\" has none.";
 }
 
 } // namespace mavrilo
