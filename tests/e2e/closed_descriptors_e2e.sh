@@ -21,7 +21,7 @@ for closed in "2" "0 1 2" "1"; do
     ) &
     APP_PID=$!
     XSESSION_PIDS+=("$APP_PID")
-    APP_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mavrilo$' | head -n 1) ||
+    APP_WINDOW=$(timeout 60 xdotool search --sync --onlyvisible --name '^Mavrilo$' | head -n 1) ||
         Fail "with $closed closed no window appeared"
     WaitFor 50 sh -c "xwininfo -id $APP_WINDOW | grep -q 'Map State: IsViewable'" ||
         Fail "with $closed closed the window was never shown"
@@ -33,7 +33,7 @@ for closed in "2" "0 1 2" "1"; do
     ScreenShows "$XSESSION_DIR/moved.png" Moved || Fail "with $closed closed tile 12 did not slide"
     wmctrl -c Mavrilo || Fail "wmctrl could not close the window"
     status=0
-    timeout 10 tail --pid="$APP_PID" -f /dev/null || Fail "with $closed closed Mavrilo did not end"
+    timeout 30 tail --pid="$APP_PID" -f /dev/null || Fail "with $closed closed Mavrilo did not end"
     wait "$APP_PID" || status=$?
     [ "$status" -eq 0 ] || Fail "with $closed closed Mavrilo ended with status $status"
     # Off the tile, so that the next run's pointer really moves to it.

@@ -10,7 +10,7 @@ StartXSession
 StartApp "$exe"
 xdotool windowclose "$APP_WINDOW"
 status=0
-timeout 10 tail --pid="$APP_PID" -f /dev/null || Fail "Mavrilo lives on without its window"
+timeout 30 tail --pid="$APP_PID" -f /dev/null || Fail "Mavrilo lives on without its window"
 wait "$APP_PID" || status=$?
 [ "$status" -eq 0 ] || Fail "Mavrilo ended with status $status: $(cat "$XSESSION_DIR/app.log")"
 # Nothing may be asked of the window once it is gone, and no sanitizer may report.

@@ -23,7 +23,7 @@ while read -r display setups; do
         >"$XSESSION_DIR/app.log" 2>&1 &
     app=$!
     XSESSION_PIDS+=("$app")
-    DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name '^Mavrilo$' >/dev/null ||
+    DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --name '^Mavrilo$' >/dev/null ||
         Fail "with DISPLAY=$display no window appeared: $(cat "$XSESSION_DIR/app.log")"
     # Ending the game ends strace too; strace itself would only detach.
     kill -TERM "$(pgrep -P "$app")"

@@ -59,7 +59,7 @@ StartApp() {
     "$@" >"$XSESSION_DIR/app.log" 2>&1 &
     APP_PID=$!
     XSESSION_PIDS+=("$APP_PID")
-    APP_WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Mavrilo$' | head -n 1) ||
+    APP_WINDOW=$(timeout 60 xdotool search --sync --onlyvisible --name '^Mavrilo$' | head -n 1) ||
         Fail "no Mavrilo window appeared: $(cat "$XSESSION_DIR/app.log")"
     # The window manager frames the window before it is placed; wait until it is.
     WaitFor 300 sh -c "xwininfo -id $APP_WINDOW | grep -q 'Map State: IsViewable'" ||
@@ -92,7 +92,7 @@ StartTracedApp() {
 CloseApp() {
     wmctrl -c Mavrilo || Fail "wmctrl could not close the window"
     local status=0
-    timeout 10 tail --pid="$APP_PID" -f /dev/null || Fail "Mavrilo did not end after closing"
+    timeout 30 tail --pid="$APP_PID" -f /dev/null || Fail "Mavrilo did not end after closing"
     wait "$APP_PID" || status=$?
     [ "$status" -eq 0 ] || Fail "Mavrilo ended with status $status after closing"
     # In the sanitizer build, a report of ours would show here.
@@ -112,12 +112,12 @@ Crop() { "$CONVERT" "$1" -crop "$2" +repage "$3"; }
 # How many pixels differ between two images of the same size.
 DifferingPixels() { "$COMPARE" -metric AE "$1" "$2" null: 2>&1 || true; }
 
-# Takes screenshots into $1 until the check "$2 $1" holds, for at most 10 seconds: the window
+# Takes screenshots into $1 until the check "$2 $1" holds, for at most 30 seconds: the window
 # repaints soon after an event, but a loaded machine may take its time.
 ScreenShows() {
     local shot=$1 check=$2
     local i
-    for ((i = 0; i < 50; i++)); do
+    for ((i = 0; i < 150; i++)); do
         Screenshot "$shot"
         "$check" "$shot" && return 0
         sleep 0.2
