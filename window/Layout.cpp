@@ -21,7 +21,7 @@ constexpr Rgb kButtonFace{192, 192, 192};
 
 struct GroupSpec {
     FontGroup group;
-    FontSpec spec;
+    FontSpec font;
 };
 
 // Indexed by FontGroup: each row names its group, so that a row out of order fails the compile.
@@ -211,7 +211,7 @@ constexpr WindowLayout kMainWindow{"Mavrilo", 4875, 6000, kCyan, {1890, 330}, 10
 } // namespace
 
 const FontSpec& SpecOf(FontGroup group) {
-    return kFontSpecs[static_cast<std::size_t>(group)].spec;
+    return kFontSpecs[static_cast<std::size_t>(group)].font;
 }
 
 std::span<const std::string_view> TextsShownBy(const ControlLayout& label) {

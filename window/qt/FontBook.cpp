@@ -132,13 +132,13 @@ void Shrink(QFont& font, const Dimension& dimension, const std::vector<Placement
 
 // The group's font as the layout asks for it, before any fitting.
 QFont Unfitted(FontGroup group, const QString& davidFamily) {
-    const FontSpec& spec = SpecOf(group);
-    if (spec.face == FontFace::System)
+    const FontSpec& wanted = SpecOf(group);
+    if (wanted.face == FontFace::System)
         return {};
     QFont font(davidFamily);
     font.setStyleHint(QFont::Serif);
-    font.setPixelSize(spec.pixelSize);
-    font.setWeight(spec.bold ? QFont::Bold : QFont::Normal);
+    font.setPixelSize(wanted.pixelSize);
+    font.setWeight(wanted.bold ? QFont::Bold : QFont::Normal);
     font.setStretch(QFont::Unstretched);
     return font;
 }
