@@ -13,14 +13,9 @@ Fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # A builder's umask of 002 must not make the directories group-writable.
 (umask 002 && DESTDIR="$scratch" cmake --install "$build" --prefix /usr >/dev/null)
+source "$(dirname "$0")/installed_files.sh"
 expected="usr/bin/mavrilo
-usr/share/applications/org.mavrilo.Mavrilo.desktop
-usr/share/doc/mavrilo/copyright
-usr/share/icons/hicolor/128x128/apps/mavrilo.png
-usr/share/icons/hicolor/32x32/apps/mavrilo.png
-usr/share/icons/hicolor/64x64/apps/mavrilo.png
-usr/share/man/man6/mavrilo.6.gz
-usr/share/metainfo/org.mavrilo.Mavrilo.metainfo.xml"
+$(DataFiles)"
 actual=$(cd "$scratch" && find . -type f -o -type l | sed 's|^\./||' | LC_ALL=C sort)
 [ "$actual" = "$(LC_ALL=C sort <<<"$expected")" ] || Fail "installed files differ:
 $(diff <(LC_ALL=C sort <<<"$expected") <(echo "$actual"))"

@@ -38,15 +38,11 @@ Names "$(Field Recommends)" | grep -qxF culmus || Fail "Recommends lacks culmus:
 Names "$(Field Suggests)" | grep -qxF qt6-wayland || Fail "Suggests lacks qt6-wayland: $(Field Suggests)"
 grep -q '^ Description: sliding-tile puzzle' <<<"$info" || Fail "no description"
 
+# Debian's games go to /usr/games, and a package carries its changelog.
+source "$(dirname "$0")/installed_files.sh"
 expected="usr/games/mavrilo
-usr/share/applications/org.mavrilo.Mavrilo.desktop
 usr/share/doc/mavrilo/changelog.gz
-usr/share/doc/mavrilo/copyright
-usr/share/icons/hicolor/128x128/apps/mavrilo.png
-usr/share/icons/hicolor/32x32/apps/mavrilo.png
-usr/share/icons/hicolor/64x64/apps/mavrilo.png
-usr/share/man/man6/mavrilo.6.gz
-usr/share/metainfo/org.mavrilo.Mavrilo.metainfo.xml"
+$(DataFiles)"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | LC_ALL=C sort)
 [ "$files" = "$(LC_ALL=C sort <<<"$expected")" ] || Fail "packaged files differ:
 $(diff <(LC_ALL=C sort <<<"$expected") <(echo "$files"))"
