@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace mavrilo {
@@ -68,10 +69,10 @@ struct TextEdit {
 // What assistive technology must be told after an event took the form from `before` to `after`,
 // found from the controls the repaint redraws.
 struct AccessibleChanges {
-    std::vector<int> renamedCells;
-    std::vector<std::pair<AccessiblePart, TextEdit>> editedTexts;
-    std::vector<AccessiblePart> shown;
-    std::vector<AccessiblePart> hidden;
+    std::vector<int> renamedCells{};
+    std::vector<std::pair<AccessiblePart, TextEdit>> editedTexts{};
+    std::vector<AccessiblePart> shown{};
+    std::vector<AccessiblePart> hidden{};
     friend bool operator==(const AccessibleChanges&, const AccessibleChanges&) = default;
 };
 [[nodiscard]] AccessibleChanges ChangesBetween(const Form& before, const Form& after);
