@@ -11,6 +11,7 @@ here=$(dirname "$0")
 source "$here/../../tools/lib/waylandsession.sh"
 source "$here/../../tools/lib/accessibility.sh"
 StartAccessibilityBus
+UseRuntimeDir
 case $display in
 x11)
     StartXSession

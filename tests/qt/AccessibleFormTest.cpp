@@ -16,6 +16,11 @@
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+// Failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace mavrilo::testing {
 
 // One accessibility event as a screen reader receives it: what happened to which node, and the
