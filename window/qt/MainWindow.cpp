@@ -5,9 +5,9 @@
 #include "AccessibleForm.h"
 #include "FormWidget.h"
 #include "Layout.h"
-#include "NativeWindow.h"
 #include "Pictures.h"
 #include "PixelGeometry.h"
+#include "X11Window.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -32,8 +32,9 @@ std::unique_ptr<FormWidget> CreateMainWindow(std::unique_ptr<RandomSource> rando
 }
 
 void ShowMainWindow(QWidget& window) {
-    SetFrameHints(window);
+    x11::SetFrameHints(window, x11::Taskbar::LeftOut);
     window.show();
+    x11::QuitWhenDestroyed(window);
 }
 
 } // namespace mavrilo

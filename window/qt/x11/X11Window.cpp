@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
-#include "NativeWindow.h"
+#include "X11Window.h"
 
 #include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
-namespace mavrilo {
+namespace mavrilo::x11 {
 
 namespace {
 
@@ -53,9 +54,12 @@ std::array<xcb_atom_t, kHintAtomCount> HintAtoms(xcb_connection_t* connection) {
     return atoms;
 }
 
-class DestroyWatch final : public QAbstractNativeEventFilter {
+// A child of the window, so that it goes with it; a filter takes itself off the application's
+// list when it is destroyed.
+class DestroyWatch final : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit DestroyWatch(xcb_window_t window) : window_(window) {}
+    explicit DestroyWatch(QWidget& window)
+        : QObject(&window), window_(static_cast<xcb_window_t>(window.winId())) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t")
@@ -73,14 +77,15 @@ private:
 
 } // namespace
 
-void SetFrameHints(QWidget& window) {
+void SetFrameHints(QWidget& window, Taskbar taskbar) {
     xcb_connection_t* connection = X11Connection();
     if (connection == nullptr)
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
     const auto atoms = HintAtoms(connection);
 
-    if (atoms[kState] != XCB_ATOM_NONE && atoms[kSkipTaskbar] != XCB_ATOM_NONE)
+    if (taskbar == Taskbar::LeftOut && atoms[kState] != XCB_ATOM_NONE &&
+        atoms[kSkipTaskbar] != XCB_ATOM_NONE)
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms[kState], XCB_ATOM_ATOM, 32,
                             1, &atoms[kSkipTaskbar]);
 
@@ -95,12 +100,10 @@ void SetFrameHints(QWidget& window) {
     xcb_flush(connection);
 }
 
-std::unique_ptr<QAbstractNativeEventFilter> QuitWhenDestroyed(QWidget& window) {
+void QuitWhenDestroyed(QWidget& window) {
     if (X11Connection() == nullptr)
-        return nullptr;
-    auto watch = std::make_unique<DestroyWatch>(static_cast<xcb_window_t>(window.winId()));
-    QCoreApplication::instance()->installNativeEventFilter(watch.get());
-    return watch;
+        return;
+    QCoreApplication::instance()->installNativeEventFilter(new DestroyWatch(window));
 }
 
-} // namespace mavrilo
+} // namespace mavrilo::x11
