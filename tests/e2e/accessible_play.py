@@ -153,7 +153,7 @@ clock = next(label for label in clock_and_caption if TextOf(label) == "00:00:00"
 picture = OnlyPart(frame, pyatspi.ROLE_PUSH_BUTTON)
 if picture.name != "התחל":
     Fail(f"the start picture is named {picture.name!r}")
-if pyatspi.ROLE_ALERT in PartsByRole(frame):
+if pyatspi.ROLE_NOTIFICATION in PartsByRole(frame):
     Fail("a banner shows before the game is played")
 if Names(board) != SOLVED:
     Fail(f"the cells read {Names(board)} at start")
@@ -196,7 +196,7 @@ for cell in Solve(dealt):
     Press(cells[cell])
 if Names(board) != SOLVED:
     Fail(f"the solver's presses left {Names(board)}")
-banner = WaitFor("the banner", lambda: PartsByRole(frame).get(pyatspi.ROLE_ALERT, [None])[0])
+banner = WaitFor("the banner", lambda: PartsByRole(frame).get(pyatspi.ROLE_NOTIFICATION, [None])[0])
 if banner.name != BANNER or TextOf(banner) != BANNER:
     Fail(f"the banner reads {banner.name!r}")
 WaitFor("the banner's showing", lambda: EventsFrom("object:state-changed:showing", [banner]))
@@ -206,6 +206,6 @@ Press(cells[12 - 1])
 if Names(board) != SOLVED:
     Fail("a Press moved a tile under the banner")
 Press(picture)
-if pyatspi.ROLE_ALERT in PartsByRole(frame):
+if pyatspi.ROLE_NOTIFICATION in PartsByRole(frame):
     Fail("the banner stayed after a new deal")
 print("the accessible tree reads and plays the game")

@@ -182,8 +182,9 @@ QAccessible::Role QtRole(AccessibleRole role) {
         return QAccessible::StaticText;
     case AccessibleRole::Table:
         return QAccessible::Table;
+    // A notification, which screen readers speak as it shows.
     case AccessibleRole::Alert:
-        return QAccessible::AlertMessage;
+        return QAccessible::Notification;
     case AccessibleRole::Button:
         return QAccessible::Button;
     }
@@ -335,14 +336,15 @@ void AnnounceChanges(FormWidget& widget, const Form& before) {
                                         ToQString(edit.inserted)));
         Send(QAccessibleEvent(node, QAccessible::NameChanged));
     }
-    // The window's children change first, so that a reader told of the part finds it there.
+    // A part that shows joins the window's children and one that hides leaves them: at-spi
+    // hears of it as children added and removed.
     for (const AccessiblePart part : changes.shown) {
-        Send(QAccessibleEvent(window, QAccessible::ObjectReorder));
+        Send(QAccessibleEvent(window->Part(part), QAccessible::ObjectCreated));
         Send(QAccessibleEvent(window->Part(part), QAccessible::ObjectShow));
     }
     for (const AccessiblePart part : changes.hidden) {
-        Send(QAccessibleEvent(window, QAccessible::ObjectReorder));
         Send(QAccessibleEvent(window->Part(part), QAccessible::ObjectHide));
+        Send(QAccessibleEvent(window->Part(part), QAccessible::ObjectDestroyed));
     }
 }
 
