@@ -26,7 +26,7 @@ constexpr std::array<ControlId, kCellCount> Cells() {
 }
 constexpr std::array<ControlId, kCellCount> kCells = Cells();
 
-// Indexed by AccessiblePart. The banner comes after the board it covers; the picture's name is
+// In reading order: the banner comes after the board it covers; the picture's name is
 // the word it shows (assets/, drawn by tools/make-assets).
 constexpr std::array<AccessiblePartLayout, 5> kParts = {{
     {AccessiblePart::Caption, AccessibleRole::Label, kCaption},
@@ -35,15 +35,6 @@ constexpr std::array<AccessiblePartLayout, 5> kParts = {{
     {AccessiblePart::Clock, AccessibleRole::Label, kClock},
     {AccessiblePart::StartPicture, AccessibleRole::Button, kStartPicture, "התחל", true},
 }};
-
-constexpr bool EachPartAtItsIndex() {
-    for (std::size_t i = 0; i < kParts.size(); ++i) {
-        if (static_cast<std::size_t>(kParts[i].part) != i)
-            return false;
-    }
-    return true;
-}
-static_assert(EachPartAtItsIndex(), "kParts lists the parts in their order");
 
 bool Contains(std::span<const ControlId> controls, ControlId control) {
     return std::ranges::find(controls, control) != controls.end();
@@ -61,7 +52,7 @@ std::span<const AccessiblePartLayout> AccessibleParts() {
 }
 
 const AccessiblePartLayout& LayoutOf(AccessiblePart part) {
-    return kParts[static_cast<std::size_t>(part)];
+    return *std::ranges::find(kParts, part, &AccessiblePartLayout::part);
 }
 
 bool IsShown(const Form& form, AccessiblePart part) {
