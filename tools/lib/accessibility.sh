@@ -25,4 +25,16 @@ StartAccessibilityBus() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
         variant:boolean:true >/dev/null || Fail "the accessibility bus did not start"
+    # The launcher answers before its bus and registry are up; a program that meets neither
+    # stays out of the tree for good, so wait until the registry answers on the bus.
+    WaitFor 300 RegistryAnswers || Fail "the accessibility registry did not start"
+}
+
+RegistryAnswers() {
+    local address
+    address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
+        org.a11y.Bus.GetAddress) || return 1
+    dbus-send --bus="${address// /}" --print-reply --dest=org.a11y.atspi.Registry \
+        /org/a11y/atspi/accessible/root org.freedesktop.DBus.Properties.Get \
+        string:org.a11y.atspi.Accessible string:ChildCount >/dev/null
 }
