@@ -31,8 +31,8 @@ EnsurePackages() {
 # What building the game needs.
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core culmus)
 
-# What building the Debian package needs on top.
-PACKAGE_PACKAGES=(dpkg-dev file)
+# What building the Debian packages needs on top: the rest of debian/control's Build-Depends.
+PACKAGE_PACKAGES=(build-essential dpkg-dev debhelper libxcb1-dev qt6-base-dev cmake)
 
 # What tools/make-assets needs to draw the pictures: Python's imaging library and the culmus
 # face the start picture's word is drawn in.

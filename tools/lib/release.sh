@@ -14,7 +14,7 @@ ExportSourceDateEpoch() {
     if [ "$(git -C "$SOURCE_ROOT" rev-parse --show-toplevel 2>/dev/null)" = "$SOURCE_ROOT" ]; then
         SOURCE_DATE_EPOCH=$(git -C "$SOURCE_ROOT" log -1 --format=%ct)
     else
-        SOURCE_DATE_EPOCH=$(date -d "$(sed -n 's/^ -- .*>  //p' "$SOURCE_ROOT/debian/changelog.in" |
+        SOURCE_DATE_EPOCH=$(date -d "$(sed -n 's/^ -- .*>  //p' "$SOURCE_ROOT/debian/changelog" |
             head -n 1)" +%s)
     fi
     export SOURCE_DATE_EPOCH
