@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
+# debian/tests, run by autopkgtest on the built packages in a testbed of its own: the minimal
+# Debian 12 root, unpacked afresh into a user namespace for every test, where apt installs the
+# package and what the tests need from the archive.
+# Usage: autopkgtest_test.sh PACKAGE_DIR
+set -euo pipefail
+package_dir=$1
+source "$(dirname "$0")/clean_root.sh"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+Fail() { echo "FAIL: $*" >&2; exit 1; }
+
+EnsureCleanRoot
+changes=$(find "$package_dir" -maxdepth 1 -name 'mavrilo_*.changes' | head -n 1)
+[ -n "$changes" ] || Fail "no .changes in $package_dir"
+# The root is kept without apt's package lists.
+status=0
+autopkgtest --setup-commands='apt-get update -q' --output-dir="$scratch/out" "$changes" \
+    -- unshare --tarball="$CLEAN_ROOT" >"$scratch/log" 2>&1 || status=$?
+# Status 2 means a test was skipped, which counts as a failure here too.
+if [ "$status" -ne 0 ]; then
+    grep -v '^\(Get\|Selecting\|Preparing\|Unpacking\|Setting up\|Processing\|(Reading\)' \
+        "$scratch/log" | tail -n 80 >&2
+    Fail "autopkgtest ended with status $status"
+fi
+sed -n '/@@@@ summary/,$p' "$scratch/log"

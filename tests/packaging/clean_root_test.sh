@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
+# The source package builds with sbuild in a minimal Debian 12 root that holds build-essential
+# and nothing else until sbuild installs the Build-Depends: so they are complete.
+# Usage: clean_root_test.sh PACKAGE_DIR
+set -euo pipefail
+package_dir=$1
+source "$(dirname "$0")/clean_root.sh"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+Fail() { echo "FAIL: $*" >&2; exit 1; }
+
+EnsureCleanRoot
+dsc=$(find "$package_dir" -maxdepth 1 -name 'mavrilo_*.dsc' | head -n 1)
+[ -n "$dsc" ] || Fail "no source package in $package_dir"
+source "$(dirname "$0")/../../tools/lib/packages.sh"
+if ! sbuild --chroot-mode=unshare --chroot="$CLEAN_ROOT" --dist=bookworm --arch-any \
+    --no-arch-all --no-run-lintian --no-run-autopkgtest --no-run-piuparts --jobs="$(Jobs)" \
+    --build-dir="$scratch" "$dsc" >"$scratch/sbuild.out" 2>&1; then
+    log=$(find "$scratch" -maxdepth 1 -name '*.build' ! -type l | head -n 1)
+    tail -n 60 "${log:-$scratch/sbuild.out}" >&2
+    Fail "sbuild could not build $dsc in the clean root"
+fi
+for package in mavrilo mavrilo-dbgsym; do
+    compgen -G "$scratch/${package}_*.deb" >/dev/null || Fail "sbuild made no $package package"
+done
+echo "clean root: the source package builds with its Build-Depends alone"
