@@ -38,6 +38,13 @@ PACKAGE_PACKAGES=(build-essential dpkg-dev debhelper libxcb1-dev qt6-base-dev cm
 # face the start picture's word is drawn in.
 ASSET_PACKAGES=(python3 python3-pil culmus)
 
+# What checking the Debian packages as Debian does needs: mmdebstrap to make a minimal Debian 12
+# root, sbuild to build in it, autopkgtest to test the installed package in it, all three in a
+# user namespace (uidmap); reprotest, with faketime and disorderfs for its variations of the
+# time and the order of files, and diffoscope to show a difference.
+DEBIAN_CHECK_PACKAGES=(mmdebstrap sbuild autopkgtest uidmap reprotest faketime disorderfs
+    diffoscope-minimal)
+
 # What running the game in a private X session needs (tools/lib/xsession.sh): a real X server
 # with a window manager, and tools to click on it, read its screen and query its windows.
 X_SESSION_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl imagemagick)
@@ -48,7 +55,7 @@ X_SESSION_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl imagemagick)
 # Debian's checkers of packages and licences; strace.
 TEST_PACKAGES=(libgtest-dev "${X_SESSION_PACKAGES[@]}" xauth fontconfig
     weston qt6-wayland desktop-file-utils appstream strace binutils "${PACKAGE_PACKAGES[@]}"
-    lintian licensecheck)
+    lintian licensecheck "${DEBIAN_CHECK_PACKAGES[@]}")
 
 # Parallel jobs for builds and ctest, one a core unless MAVRILO_JOBS caps them on a shared
 # machine.
