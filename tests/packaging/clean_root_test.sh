@@ -19,7 +19,10 @@ if ! sbuild --chroot-mode=unshare --chroot="$CLEAN_ROOT" --dist=bookworm --arch-
     --no-arch-all --no-run-lintian --no-run-autopkgtest --no-run-piuparts --jobs="$(Jobs)" \
     --build-dir="$scratch" "$dsc" >"$scratch/sbuild.out" 2>&1; then
     log=$(find "$scratch" -maxdepth 1 -name '*.build' ! -type l | head -n 1)
-    tail -n 60 "${log:-$scratch/sbuild.out}" >&2
+    log=${log:-$scratch/sbuild.out}
+    # The first errors, where the configuration's or the compiler's own words are, and the end.
+    grep -m 8 -B 2 -A 10 'CMake Error\|error:\|^E: ' "$log" >&2 || true
+    tail -n 25 "$log" >&2
     Fail "sbuild could not build $dsc in the clean root"
 fi
 for package in mavrilo mavrilo-dbgsym; do
