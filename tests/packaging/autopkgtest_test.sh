@@ -21,8 +21,13 @@ autopkgtest --setup-commands='apt-get update -q' --output-dir="$scratch/out" "$c
     -- unshare --tarball="$CLEAN_ROOT" >"$scratch/log" 2>&1 || status=$?
 # Status 2 means a test was skipped, which counts as a failure here too.
 if [ "$status" -ne 0 ]; then
+    # The testbed's set-up where it failed, then what each test printed.
     grep -v '^\(Get\|Selecting\|Preparing\|Unpacking\|Setting up\|Processing\|(Reading\)' \
-        "$scratch/log" | tail -n 80 >&2
+        "$scratch/log" | grep -B 5 -A 5 'ERROR\|^E: ' >&2 || true
+    for output in "$scratch"/out/*-std{out,err}; do
+        [ -s "$output" ] && { echo "--- ${output##*/}"; cat "$output"; } >&2
+    done
+    cat "$scratch/out/summary" >&2 2>/dev/null || true
     Fail "autopkgtest ended with status $status"
 fi
 sed -n '/@@@@ summary/,$p' "$scratch/log"
