@@ -91,6 +91,11 @@ EOF_VERSIONS
 [ "$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time -f - ./usr/games/mavrilo | awk '{ print $4 }')" = "$date" ] ||
     Fail "the packaged files are not dated $date"
 
+# The project's home, where debian/control names one, and only there, is the catalogue's too.
+home=$(sed -n 's/^Homepage: *//p' "$source_dir/debian/control")
+shown=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$metainfo")
+[ "$shown" = "$home" ] || Fail "the metainfo names the home '$shown', debian/control '$home'"
+
 StartXSession
 StartApp "$scratch/root/usr/games/mavrilo"
 CloseApp

@@ -16,14 +16,26 @@ dsc=$(find "$package_dir" -maxdepth 1 -name 'mavrilo_*.dsc' | head -n 1)
 [ -n "$dsc" ] || Fail "no source package in $package_dir"
 # The time stamps must come from the package itself, as they do for any builder.
 unset SOURCE_DATE_EPOCH
+# The builds run as many jobs as they see CPUs, which the variation of their number picks from
+# the ones the process may use: so it may use MAVRILO_JOBS of them, or all where that is unset.
+source "$(dirname "$0")/../../tools/lib/packages.sh"
+cpus=()
+IFS=, read -ra ranges < <(taskset -pc $$ | sed 's/.*: //')
+for range in "${ranges[@]}"; do
+    for ((cpu = ${range%-*}; cpu <= ${range#*-}; cpu++)); do cpus+=("$cpu"); done
+done
+cpu_list=$(IFS=,; echo "${cpus[*]:0:$(Jobs)}")
 # Another user needs a second account and sudo set up for it, which a test does not make.
-if ! reprotest --vary=-user_group --store-dir="$scratch/out" \
-    "$dsc" -- null >"$scratch/log" 2>&1; then
-    if [ -s "$scratch/out/diffoscope.out" ]; then
-        cat "$scratch/out/diffoscope.out" >&2
+if ! taskset -c "$cpu_list" reprotest --verbosity=1 --vary=-user_group \
+    --store-dir="$scratch/out" "$dsc" -- null >"$scratch/log" 2>&1; then
+    # What each build varied, then diffoscope's report, or how a build failed.
+    grep '^INFO:reprotest.*\(build "\|variation\)' "$scratch/log" >&2
+    if grep -q '^--- .*/control$' "$scratch/log"; then
+        sed -n '/^--- .*\/control$/,$p' "$scratch/log" >&2
     else
         grep -v '^perl: warning\|^	L[AC]' "$scratch/log" | tail -n 60 >&2
     fi
     Fail "the two builds of $(basename "$dsc") differ, or one failed"
 fi
+grep '^INFO:reprotest.*\(build "\|variation\)' "$scratch/log"
 echo "reproducible: reprotest's two builds made identical packages"
