@@ -8,13 +8,9 @@
 set -euo pipefail
 package_dir=$1
 source "$(dirname "$0")/clean_root.sh"
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-Fail() { echo "FAIL: $*" >&2; exit 1; }
 
 EnsureCleanRoot
-changes=$(find "$package_dir" -maxdepth 1 -name 'mavrilo_*.changes' | head -n 1)
-[ -n "$changes" ] || Fail "no .changes in $package_dir"
+changes=$(UploadFile "$package_dir" 'mavrilo_*.changes') || exit 1
 # The root is kept without apt's package lists.
 status=0
 autopkgtest --setup-commands='apt-get update -q' --output-dir="$scratch/out" "$changes" \

@@ -2,10 +2,22 @@
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
 # The minimal Debian 12 root that the package is built and tested in: made once by mmdebstrap
 # from the mirrors in apt's own configuration, then kept outside the tree for later runs.
-# Meant to be sourced; sets CLEAN_ROOT to the root's tarball.
+# Meant to be sourced by the tests that use it; sets CLEAN_ROOT to the root's tarball, and gives
+# them a scratch folder that goes when the shell ends, and Fail.
 
 CLEAN_ROOT_CACHE=${MAVRILO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/mavrilo}
 CLEAN_ROOT=$CLEAN_ROOT_CACHE/bookworm-buildd.tar
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+Fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The one file of the upload in $1 whose name matches $2.
+UploadFile() {
+    local file
+    file=$(find "$1" -maxdepth 1 -name "$2" | head -n 1)
+    [ -n "$file" ] || Fail "no $2 in $1"
+    echo "$file"
+}
 
 # sbuild and autopkgtest enter the root as an unprivileged user namespace, which maps root onto
 # the caller's subordinate ids; Debian gives every user some when it adds them, but not root.

@@ -7,13 +7,9 @@
 set -euo pipefail
 package_dir=$1
 source "$(dirname "$0")/clean_root.sh"
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-Fail() { echo "FAIL: $*" >&2; exit 1; }
 
 EnsureCleanRoot
-dsc=$(find "$package_dir" -maxdepth 1 -name 'mavrilo_*.dsc' | head -n 1)
-[ -n "$dsc" ] || Fail "no source package in $package_dir"
+dsc=$(UploadFile "$package_dir" 'mavrilo_*.dsc') || exit 1
 source "$(dirname "$0")/../../tools/lib/packages.sh"
 if ! sbuild --chroot-mode=unshare --chroot="$CLEAN_ROOT" --dist=bookworm --arch-any \
     --no-arch-all --no-run-lintian --no-run-autopkgtest --no-run-piuparts --jobs="$(Jobs)" \
