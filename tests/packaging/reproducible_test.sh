@@ -25,9 +25,11 @@ for range in "${ranges[@]}"; do
     for ((cpu = ${range%-*}; cpu <= ${range#*-}; cpu++)); do cpus+=("$cpu"); done
 done
 cpu_list=$(IFS=,; echo "${cpus[*]:0:$(Jobs)}")
-# Another user needs a second account and sudo set up for it, which a test does not make.
+# Another user needs a second account and sudo set up for it, which a test does not make. Left
+# to itself reprotest fakes the time in one run of two only; a clock more than a year ahead
+# makes every run vary it.
 if ! taskset -c "$cpu_list" reprotest --verbosity=1 --vary=-user_group \
-    --store-dir="$scratch/out" "$dsc" -- null >"$scratch/log" 2>&1; then
+    --vary=time.faketimes+=+400days+3hours --store-dir="$scratch/out" "$dsc" -- null >"$scratch/log" 2>&1; then
     # What each build varied, then diffoscope's report, or how a build failed.
     grep '^INFO:reprotest.*\(build "\|variation\)' "$scratch/log" >&2
     if grep -q '^--- .*/control$' "$scratch/log"; then
