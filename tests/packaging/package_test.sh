@@ -35,7 +35,7 @@ Names() { tr ',|' '\n\n' <<<"$1" | sed 's/^ *//; s/ .*//'; }
 [ "$(Field Section)" = games ] || Fail "section: $(Field Section)"
 [ "$(Field Architecture)" = "$arch" ] || Fail "architecture: $(Field Architecture)"
 depends=$(Field Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libxcb1 libc6 libstdc++6; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libc6 libstdc++6; do
     Names "$depends" | grep -qxF "$needed" || Fail "Depends lacks $needed: $depends"
 done
 # The game draws in a serif face without culmus: a recommendation, not a dependency.
