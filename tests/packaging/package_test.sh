@@ -1,30 +1,39 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
-# The Debian package that CPack builds: lintian's verdict, its control fields, its files, its
-# changelog, and its executable opening the window when unpacked.
-# Usage: package_test.sh BUILD_DIR VERSION
+# What tools/package made: every file of the upload, lintian's verdict on it, the binary
+# package's control fields, files and modes, one version and one date wherever they show, and
+# its executable opening the window when unpacked.
+# Usage: package_test.sh SOURCE_DIR PACKAGE_DIR VERSION
 set -euo pipefail
-build=$1
-version=$2
+source_dir=$1
+package_dir=$2
+version=$3
 source "$(dirname "$0")/../../tools/lib/xsession.sh"
 scratch=$XSESSION_DIR
+arch=$(dpkg --print-architecture)
 
-(cd "$build" && umask 022 && cpack -G DEB -B "$scratch/cpack" >/dev/null) || Fail "cpack failed"
-deb=$(find "$scratch/cpack" -maxdepth 1 -name 'mavrilo_*.deb' | head -n 1)
-[ -n "$deb" ] || Fail "cpack made no mavrilo .deb"
+for file in mavrilo_$version.dsc mavrilo_$version.tar.xz mavrilo_${version}_$arch.deb \
+    mavrilo-dbgsym_${version}_$arch.deb mavrilo_${version}_$arch.buildinfo \
+    mavrilo_${version}_$arch.changes; do
+    [ -s "$package_dir/$file" ] || Fail "tools/package made no $file"
+done
+deb=$package_dir/mavrilo_${version}_$arch.deb
+changes=$package_dir/mavrilo_${version}_$arch.changes
 
-# Info tags are shown but pass; errors and warnings fail.
-lintian -I -E --pedantic --fail-on error,warning "$deb" 2>/dev/null ||
-    Fail "lintian finds errors or warnings: $(lintian -I -E --pedantic "$deb" 2>&1)"
+# The source and the binaries together. Info and pedantic tags are shown but pass; errors and
+# warnings fail, and so does an override that no longer matches anything.
+lintian -I -E --pedantic --fail-on error,warning "$changes" 2>/dev/null ||
+    Fail "lintian finds errors or warnings: $(lintian -I -E --pedantic "$changes" 2>&1)"
+! lintian -I -E --pedantic "$changes" 2>/dev/null | grep -q 'unused-override\|mismatched-override' ||
+    Fail "a lintian override matches nothing: $(lintian -I -E --pedantic "$changes" 2>&1)"
 
 info=$(dpkg-deb -I "$deb")
 Field() { awk -v f="$1:" '$1 == f { $1 = ""; sub(/^ /, ""); print }' <<<"$info"; }
-Names() { tr ',' '\n' <<<"$1" | sed 's/^ *//; s/ .*//'; }
+Names() { tr ',|' '\n\n' <<<"$1" | sed 's/^ *//; s/ .*//'; }
 [ "$(Field Package)" = mavrilo ] || Fail "package name: $(Field Package)"
-[ "$(Field Version)" = "$version" ] || Fail "version: $(Field Version), not $version"
 [ "$(Field Section)" = games ] || Fail "section: $(Field Section)"
-[ "$(Field Architecture)" = "$(dpkg --print-architecture)" ] || Fail "architecture: $(Field Architecture)"
+[ "$(Field Architecture)" = "$arch" ] || Fail "architecture: $(Field Architecture)"
 depends=$(Field Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libc6 libstdc++6; do
     Names "$depends" | grep -qxF "$needed" || Fail "Depends lacks $needed: $depends"
@@ -46,7 +55,7 @@ $(DataFiles)"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | LC_ALL=C sort)
 [ "$files" = "$(LC_ALL=C sort <<<"$expected")" ] || Fail "packaged files differ:
 $(diff <(LC_ALL=C sort <<<"$expected") <(echo "$files"))"
-# Every member, whatever the builder's umask: root's, directories and the game 0755, the rest 0644.
+# Every member: root's, directories and the game 0755, the rest 0644.
 odd=$(dpkg-deb -c "$deb" | awk '{
     want = "-rw-r--r--"
     if ($1 ~ /^d/) want = "drwxr-xr-x"
@@ -56,14 +65,36 @@ odd=$(dpkg-deb -c "$deb" | awk '{
 [ -z "$odd" ] || Fail "members with other modes or owners:
 $odd"
 
+# One version and one date, from debian/changelog, in every place that shows them.
 dpkg-deb -x "$deb" "$scratch/root"
-changelog=$scratch/root/usr/share/doc/mavrilo/changelog.gz
-zcat "$changelog" >"$scratch/changelog"
-[ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = "$version" ] ||
-    Fail "the changelog's newest entry is not $version"
-# gzip -n: no file name and no time stamp in the header.
-[ "$(od -An -tx1 -j3 -N5 "$changelog" | tr -d ' ')" = 0000000000 ] ||
-    Fail "changelog.gz keeps a name or a time stamp"
+zcat "$scratch/root/usr/share/doc/mavrilo/changelog.gz" >"$scratch/changelog"
+cmp -s "$scratch/changelog" "$source_dir/debian/changelog" ||
+    Fail "the packaged changelog is not debian/changelog"
+date=$(date -u -d "$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Date)" +%F)
+metainfo=$scratch/root/usr/share/metainfo/org.mavrilo.Mavrilo.metainfo.xml
+release=$(grep -o '<release [^>]*>' "$metainfo") || Fail "the metainfo file has no release"
+man_header=$(zcat "$scratch/root/usr/share/man/man6/mavrilo.6.gz" | grep '^\.TH ')
+while IFS='|' read -r place shown; do
+    [ "$shown" = "$version" ] || Fail "$place shows version $shown, debian/changelog $version"
+done <<EOF_VERSIONS
+debian/changelog|$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+the .dsc|$(sed -n 's/^Version: //p' "$package_dir/mavrilo_$version.dsc")
+the .deb|$(Field Version)
+the metainfo release|$(sed -n 's/.* version="\([^"]*\)".*/\1/p' <<<"$release")
+the manual page|$(sed -n 's/.*"Mavrilo \([^"]*\)".*/\1/p' <<<"$man_header")
+EOF_VERSIONS
+[ "$(sed -n 's/.* date="\([0-9-]*\)".*/\1/p' <<<"$release")" = "$date" ] ||
+    Fail "the metainfo release is not dated $date: $release"
+[ "$(cut -d'"' -f2 <<<"$man_header")" = "$(LC_ALL=C date -u -d "$date" '+%B %Y')" ] ||
+    Fail "the manual page is not dated $date: $man_header"
+# The archive's members carry the changelog's date, as dpkg-buildpackage takes it from there.
+[ "$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time -f - ./usr/games/mavrilo | awk '{ print $4 }')" = "$date" ] ||
+    Fail "the packaged files are not dated $date"
+
+# The project's home, where debian/control names one, and only there, is the catalogue's too.
+home=$(sed -n 's/^Homepage: *//p' "$source_dir/debian/control")
+shown=$(sed -n 's|.*<url type="homepage">\(.*\)</url>.*|\1|p' "$metainfo")
+[ "$shown" = "$home" ] || Fail "the metainfo names the home '$shown', debian/control '$home'"
 
 StartXSession
 StartApp "$scratch/root/usr/games/mavrilo"

@@ -1,38 +1,43 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
-# tools/package, run twice on one source tree from two build directories, under different
-# umasks and time zones, makes byte-identical packages.
-# Usage: reproducible_test.sh SOURCE_DIR
+# reprotest builds the source package twice, the second time with every variation it knows that
+# this machine allows (build path, time, time zone, locale, umask, file order, home, kernel,
+# CPUs, host and domain names, environment), and the binary packages must come out identical;
+# where they differ, diffoscope shows how.
+# Usage: reproducible_test.sh PACKAGE_DIR
 set -euo pipefail
-source_dir=$1
+package_dir=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 Fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The command must choose the time stamp itself, as it does for a builder who sets none.
+dsc=$(find "$package_dir" -maxdepth 1 -name 'mavrilo_*.dsc' | head -n 1)
+[ -n "$dsc" ] || Fail "no source package in $package_dir"
+# The time stamps must come from the package itself, as they do for any builder.
 unset SOURCE_DATE_EPOCH
-
-Package() {
-    local name=$1 mask=$2 zone=$3
-    mkdir "$scratch/$name"
-    (umask "$mask" && TZ=$zone MAVRILO_RELEASE_BUILD="$scratch/$name/build" \
-        MAVRILO_PACKAGE_DIR="$scratch/$name/package" "$source_dir/tools/package") \
-        >"$scratch/$name.log" 2>&1 || Fail "tools/package failed: $(cat "$scratch/$name.log")"
-    find "$scratch/$name/package" -maxdepth 1 -name 'mavrilo_*.deb'
-}
-
-first=$(Package first 022 UTC)
-# Fourteen hours ahead of UTC, on another day: no stamp of the build's own time may show.
-second=$(Package second 002 Pacific/Kiritimati)
-[ -n "$first" ] && [ -n "$second" ] || Fail "no package was made"
-if ! cmp "$first" "$second"; then
-    if command -v diffoscope >/dev/null; then
-        diffoscope "$first" "$second" || true
+# The builds run as many jobs as they see CPUs, which the variation of their number picks from
+# the ones the process may use: so it may use MAVRILO_JOBS of them, or all where that is unset.
+source "$(dirname "$0")/../../tools/lib/packages.sh"
+cpus=()
+IFS=, read -ra ranges < <(taskset -pc $$ | sed 's/.*: //')
+for range in "${ranges[@]}"; do
+    for ((cpu = ${range%-*}; cpu <= ${range#*-}; cpu++)); do cpus+=("$cpu"); done
+done
+cpu_list=$(IFS=,; echo "${cpus[*]:0:$(Jobs)}")
+# Another user needs a second account and sudo set up for it, which a test does not make. Left
+# to itself reprotest fakes the time in one run of two only; a clock more than a year ahead
+# makes every run vary it.
+if ! taskset -c "$cpu_list" reprotest --verbosity=1 --vary=-user_group \
+    --vary=time.faketimes+=+400days+3hours --store-dir="$scratch/out" "$dsc" -- null >"$scratch/log" 2>&1; then
+    # What each build varied, then diffoscope's report, or how a build failed.
+    grep '^INFO:reprotest.*\(build "\|variation\)' "$scratch/log" >&2
+    if grep -q '^--- .*/control$' "$scratch/log"; then
+        sed -n '/^--- .*\/control$/,$p' "$scratch/log" >&2
     else
-        diff <(dpkg-deb -c "$first") <(dpkg-deb -c "$second") || true
-        diff <(ar tvO "$first") <(ar tvO "$second") || true
+        grep -v '^perl: warning\|^	L[AC]' "$scratch/log" | tail -n 60 >&2
     fi
-    Fail "the two packages differ"
+    Fail "the two builds of $(basename "$dsc") differ, or one failed"
 fi
-echo "reproducible: the two packages are identical"
+grep '^INFO:reprotest.*\(build "\|variation\)' "$scratch/log"
+echo "reproducible: reprotest's two builds made identical packages"

@@ -31,12 +31,19 @@ EnsurePackages() {
 # What building the game needs.
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core culmus)
 
-# What building the Debian package needs on top.
-PACKAGE_PACKAGES=(dpkg-dev file)
+# What building the Debian packages needs on top: the rest of debian/control's Build-Depends.
+PACKAGE_PACKAGES=(build-essential dpkg-dev debhelper libxcb1-dev qt6-base-dev cmake)
 
 # What tools/make-assets needs to draw the pictures: Python's imaging library and the culmus
 # face the start picture's word is drawn in.
 ASSET_PACKAGES=(python3 python3-pil culmus)
+
+# What checking the Debian packages as Debian does needs: mmdebstrap to make a minimal Debian 12
+# root, sbuild to build in it, autopkgtest to test the installed package in it, all three in a
+# user namespace (uidmap); reprotest, with faketime and disorderfs for its variations of the
+# time and the order of files, and diffoscope to show a difference.
+DEBIAN_CHECK_PACKAGES=(mmdebstrap sbuild autopkgtest uidmap reprotest faketime disorderfs
+    diffoscope-minimal)
 
 # What running the game in a private X session needs (tools/lib/xsession.sh): a real X server
 # with a window manager, and tools to click on it, read its screen and query its windows.
@@ -51,7 +58,7 @@ X_SESSION_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl imagemagick)
 TEST_PACKAGES=(libgtest-dev "${X_SESSION_PACKAGES[@]}" xauth fontconfig
     weston qt6-wayland desktop-file-utils appstream strace binutils "${PACKAGE_PACKAGES[@]}"
     lintian licensecheck qt6-base-private-dev dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-    gir1.2-atspi-2.0)
+    gir1.2-atspi-2.0 "${DEBIAN_CHECK_PACKAGES[@]}")
 
 # Parallel jobs for builds and ctest, one a core unless MAVRILO_JOBS caps them on a shared
 # machine.

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
+# debian/tests, run by autopkgtest on the built packages in a testbed of its own: the minimal
+# Debian 12 root, unpacked afresh into a user namespace for every test, where apt installs the
+# package and what the tests need from the archive.
+# Usage: autopkgtest_test.sh PACKAGE_DIR
+set -euo pipefail
+package_dir=$1
+source "$(dirname "$0")/clean_root.sh"
+
+EnsureCleanRoot
+changes=$(UploadFile "$package_dir" 'mavrilo_*.changes') || exit 1
+# The root is kept without apt's package lists.
+status=0
+autopkgtest --setup-commands='apt-get update -q' --output-dir="$scratch/out" "$changes" \
+    -- unshare --tarball="$CLEAN_ROOT" >"$scratch/log" 2>&1 || status=$?
+# Status 2 means a test was skipped, which counts as a failure here too.
+if [ "$status" -ne 0 ]; then
+    # The testbed's set-up where it failed, then what each test printed.
+    grep -v '^\(Get\|Selecting\|Preparing\|Unpacking\|Setting up\|Processing\|(Reading\)' \
+        "$scratch/log" | grep -B 5 -A 5 'ERROR\|^E: ' >&2 || true
+    for output in "$scratch"/out/*-std{out,err}; do
+        [ -s "$output" ] && { echo "--- ${output##*/}"; cat "$output"; } >&2
+    done
+    cat "$scratch/out/summary" >&2 2>/dev/null || true
+    Fail "autopkgtest ended with status $status"
+fi
+sed -n '/@@@@ summary/,$p' "$scratch/log"
