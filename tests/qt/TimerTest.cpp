@@ -2,8 +2,12 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "WindowFixture.h"
 
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
+
+#include <QElapsedTimer>
 
 namespace mavrilo::testing {
 namespace {
@@ -44,6 +48,24 @@ TEST_F(TimerTest, Timer1IsAPreciseOneSecondTimerThatRunsWithTheClock) {
         EXPECT_EQ(timer.timerType(), Qt::PreciseTimer) << stage.what;
         EXPECT_FALSE(timer.isSingleShot()) << stage.what;
     }
+}
+
+// A deal made while the clock runs starts Timer1's period again; otherwise the new game's first
+// second would be whatever was left of the old game's.
+TEST_F(TimerTest, ADealWhileTheClockRunsStartsAWholePeriod) {
+    const QTimer& timer = FormWidgetProbe::Timer1Of(*window);
+    Click(ControlId::Image1);
+    ASSERT_TRUE(timer.isActive());
+    // Part of the old game's period passes; no event is handled meanwhile, so Timer1 cannot
+    // fire and end that game.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    QElapsedTimer sinceDeal;
+    sinceDeal.start();
+    Click(ControlId::Image1);
+    ASSERT_TRUE(timer.isActive());
+    // A whole period from the deal, give or take the rounding of the two readings to whole
+    // milliseconds.
+    EXPECT_GE(timer.remainingTime() + sinceDeal.elapsed() + 2, timer.interval());
 }
 
 } // namespace
