@@ -20,7 +20,7 @@ PrepareTrace
 # more where the check must connect.
 while read -r display setups; do
     trace=$APP_TRACE-$display
-    DISPLAY=$display strace -f -qq -o "$trace" -e trace=write,writev,sendmsg,sendto "$exe" \
+    DISPLAY=$display "${STRACE[@]}" -o "$trace" -e trace=write,writev,sendmsg,sendto "$exe" \
         >"$XSESSION_DIR/app.log" 2>&1 &
     app=$!
     XSESSION_PIDS+=("$app")

@@ -76,7 +76,7 @@ WaitFor() {
 SessionLogs() {
     local log
     for log in "$XSESSION_DIR"/*.log "$XSESSION_DIR"/*/bus.log; do
-        [ -s "$log" ] && printf '\n--- %s:\n%s' "${log#"$XSESSION_DIR"/}" "$(cat "$log")"
+        [ -e "$log" ] && printf '\n--- %s:\n%s' "${log#"$XSESSION_DIR"/}" "$(cat "$log")"
     done
     return 0
 }
@@ -126,10 +126,15 @@ PrepareTrace() {
     APP_TRACE=$XSESSION_DIR/trace
 }
 
+# strace following every process of the program it runs. Where strace starts the program, it
+# ignores the signals that would end it, unless told otherwise: a session ending early could not
+# stop it.
+STRACE=(strace --interruptible=anywhere -f -qq)
+
 # Starts the executable, the last argument, under strace with the options before it.
 StartTracedApp() {
     PrepareTrace
-    StartApp strace -f -qq -o "$APP_TRACE" "$@"
+    StartApp "${STRACE[@]}" -o "$APP_TRACE" "$@"
     GAME_PID=$(pgrep -o -P "$APP_PID") || Fail "strace runs no game"
 }
 
