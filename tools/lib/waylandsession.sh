@@ -3,8 +3,8 @@
 # A private Wayland compositor, weston drawing into memory, for tests of the real executable.
 # Source it; StartWaylandSession sets XDG_RUNTIME_DIR, WAYLAND_DISPLAY and the session bus,
 # unsets DISPLAY, and everything started here ends with the shell, as in the X session helper
-# it builds on. It also
-# gives the displays that the tests of the choice between X11 and Wayland need.
+# it builds on. It also gives the displays that the tests of the choice between X11 and Wayland
+# need.
 
 source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 
