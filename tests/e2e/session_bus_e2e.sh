@@ -25,7 +25,10 @@ fi
 StartBus callers-bus
 callers_bus=$BUS_ADDRESS
 callers_socket=$XSESSION_DIR/callers-bus/socket
-callers_bus_pid=$BUS_PID
+CallersBusAnswers() {
+    dbus-send --bus="$callers_bus" --print-reply --dest=org.freedesktop.DBus / \
+        org.freedesktop.DBus.GetId >/dev/null
+}
 
 # What the caller has, and its environment as env takes it.
 while IFS='|' read -r what environment; do
@@ -36,7 +39,7 @@ while IFS='|' read -r what environment; do
     left=$(XSESSION_DIR=$session SessionProcesses)
     [ -z "$left" ] || Fail "with a caller that has $what, the session left these running:
 $(ps -o pid,ppid,args -p "$(paste -sd, <<<"$left")")"
-    kill -0 "$callers_bus_pid" || Fail "with a caller that has $what, the session ended the caller's bus"
+    CallersBusAnswers || Fail "with a caller that has $what, the session ended the caller's bus"
 done <<EOF_CASES
 no bus|-uDBUS_SESSION_BUS_ADDRESS
 a bus of its own|DBUS_SESSION_BUS_ADDRESS=$callers_bus
