@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "WindowFixture.h"
 
+#include "Board.h"
+
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -50,22 +52,41 @@ TEST_F(TimerTest, Timer1IsAPreciseOneSecondTimerThatRunsWithTheClock) {
     }
 }
 
-// A deal made while the clock runs starts Timer1's period again; otherwise the new game's first
-// second would be whatever was left of the old game's.
-TEST_F(TimerTest, ADealWhileTheClockRunsStartsAWholePeriod) {
+// A deal made while the clock runs starts Timer1's period again, so that the new game's first
+// second is a whole one; a move leaves the period running, or quick moves would hold the clock
+// back. Each reading is in whole milliseconds, hence 2 ms either way.
+TEST_F(TimerTest, ADealWhileTheClockRunsStartsAWholePeriodAndAMoveDoesNot) {
+    struct Step {
+        const char* what;
+        ControlId clicked;
+        bool restarts;
+    };
+    const std::vector<Step> steps = {
+        {"a move", CellLabel(12), false},
+        {"a deal", ControlId::Image1, true},
+    };
     const QTimer& timer = FormWidgetProbe::Timer1Of(*window);
     Click(ControlId::Image1);
+    QElapsedTimer sincePeriodBegan;
+    sincePeriodBegan.start();
     ASSERT_TRUE(timer.isActive());
-    // Part of the old game's period passes; no event is handled meanwhile, so Timer1 cannot
-    // fire and end that game.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    QElapsedTimer sinceDeal;
-    sinceDeal.start();
-    Click(ControlId::Image1);
-    ASSERT_TRUE(timer.isActive());
-    // A whole period from the deal, give or take the rounding of the two readings to whole
-    // milliseconds.
-    EXPECT_GE(timer.remainingTime() + sinceDeal.elapsed() + 2, timer.interval());
+    for (const Step& step : steps) {
+        // Part of the period passes; no event is handled meanwhile, so Timer1 cannot fire.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        QElapsedTimer sinceClick;
+        sinceClick.start();
+        Click(step.clicked);
+        ASSERT_TRUE(timer.isActive()) << step.what;
+        if (step.restarts) {
+            // The time left is read first: the time since the click can only have grown.
+            const int left = timer.remainingTime();
+            EXPECT_GE(left + sinceClick.elapsed() + 2, timer.interval()) << step.what;
+        } else {
+            // The time since the period began is read first, for the same reason.
+            const qint64 since = sincePeriodBegan.elapsed();
+            EXPECT_LE(timer.remainingTime() + since, timer.interval() + 2) << step.what;
+        }
+    }
 }
 
 } // namespace
