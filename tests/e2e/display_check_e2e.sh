@@ -11,21 +11,25 @@ source "$(dirname "$0")/../../tools/lib/xsession.sh"
 Xvfb -displayfd 3 -screen 0 800x600x24 -listen tcp 3>"$XSESSION_DIR/display" \
     2>"$XSESSION_DIR/xvfb.log" &
 XSESSION_PIDS+=($!)
-WaitFor 100 test -s "$XSESSION_DIR/display" || Fail "Xvfb did not start: $(cat "$XSESSION_DIR/xvfb.log")"
+WaitFor 100 test -s "$XSESSION_DIR/display" || Fail "Xvfb did not start:$(SessionLogs)"
 number=$(head -n 1 "$XSESSION_DIR/display")
+StartSessionBus
 PrepareTrace
 
 # DISPLAY, then how many connections are set up before the window shows.
 while read -r display setups; do
     trace=$APP_TRACE-$display
-    DISPLAY=$display strace -f -qq -o "$trace" -e trace=write,writev,sendmsg,sendto "$exe" \
+    DISPLAY=$display "${STRACE[@]}" -o "$trace" -e trace=write,writev,sendmsg,sendto "$exe" \
         >"$XSESSION_DIR/app.log" 2>&1 &
     app=$!
     XSESSION_PIDS+=("$app")
     DISPLAY=$display timeout 60 xdotool search --sync --onlyvisible --name '^Mavrilo$' >/dev/null ||
         Fail "with DISPLAY=$display no window appeared: $(cat "$XSESSION_DIR/app.log")"
     # Ending the game ends strace too; strace itself would only detach.
-    kill -TERM "$(pgrep -P "$app")"
+    game=$(pgrep -o -P "$app")
+    kill -TERM "$game"
+    timeout 30 tail --pid="$game" -f /dev/null || Fail "with DISPLAY=$display the game did not end"
+    TraceEnds "$app"
     wait "$app" || true
     counted=$(grep -cF 'l\0\v\0' "$trace" || true)
     [ "$counted" -eq "$setups" ] ||

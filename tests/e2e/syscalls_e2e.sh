@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
-# Through a short play (a deal, some moves, some ticks, the close) the game opens no socket
-# but its display connection and opens no file for writing outside /dev, /proc and /tmp.
+# Through a short play (a deal, some moves, some ticks, the close), traced with every process it
+# starts, the game: connects no socket but to its display and to the session's bus; opens no
+# network socket and binds none; opens no file for writing outside /dev, /proc and /tmp; and
+# starts, or tries to start, no other program, a bus of its own among them.
 set -euo pipefail
 exe=$1
 source "$(dirname "$0")/../../tools/lib/xsession.sh"
@@ -10,7 +12,7 @@ StartXSession
 # Fontconfig's cache belongs to the system: a stale one, which the game's first text would
 # rewrite, is not the game writing a file.
 fc-cache
-StartTracedApp -e trace=open,openat,creat,socket,connect,bind "$exe"
+StartTracedApp -e trace=open,openat,creat,socket,connect,bind,execve "$exe"
 
 ClickAt $StartPictureX $StartPictureY
 for cell in 12 16 15 16 12; do ClickCell "$cell"; done
@@ -25,11 +27,15 @@ $bad_opens"
 ip_sockets=$(grep -E 'socket\(AF_(INET|INET6|PACKET)' "$APP_TRACE" || true)
 [ -z "$ip_sockets" ] || Fail "network sockets opened:
 $ip_sockets"
-other_connects=$(grep -E '\bconnect\(' "$APP_TRACE" | grep -vF "sun_path=@\"$display_socket\"" |
-    grep -vF "sun_path=\"$display_socket\"" || true)
-[ -z "$other_connects" ] || Fail "connections other than the display's:
+other_connects=$(grep -E '\bconnect\(' "$APP_TRACE" | grep -vF -e "sun_path=@\"$display_socket\"" \
+    -e "sun_path=\"$display_socket\"" -e "sun_path=\"$SESSION_BUS_SOCKET\"" || true)
+[ -z "$other_connects" ] || Fail "connections other than the display's and the session bus's:
 $other_connects"
 bound=$(grep -E '\bbind\(' "$APP_TRACE" || true)
 [ -z "$bound" ] || Fail "sockets bound: $bound"
+# The first is strace starting the game.
+programs=$(grep -E '\bexecve\(' "$APP_TRACE" | tail -n +2)
+[ -z "$programs" ] || Fail "other programs started:
+$programs"
 grep -qF "$display_socket" "$APP_TRACE" || Fail "the trace shows no display connection at all"
 echo "syscalls: all checks passed"

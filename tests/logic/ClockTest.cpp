@@ -74,11 +74,13 @@ std::vector<std::string> Changes(RecordingControls& controls) {
 }
 
 TEST(TickClock, AdvancesOneSecondAndRollsOver) {
+    // The hours count on without a limit: neither a day nor sixty hours wraps them.
     const std::vector<std::pair<ClockReading, ClockReading>> cases = {
         {{"00", "00", "00"}, {"00", "00", "1"}},  {{"00", "00", "9"}, {"00", "00", "10"}},
         {{"00", "00", "58"}, {"00", "00", "59"}}, {{"00", "00", "59"}, {"00", "1", "00"}},
         {{"00", "1", "59"}, {"00", "2", "00"}},   {{"00", "59", "59"}, {"1", "00", "00"}},
         {{"9", "59", "59"}, {"10", "00", "00"}},  {{"99", "59", "59"}, {"100", "00", "00"}},
+        {{"23", "59", "59"}, {"24", "00", "00"}}, {{"59", "59", "59"}, {"60", "00", "00"}},
         {{"3", "59", "58"}, {"3", "59", "59"}},   {{"00", "58", "59"}, {"00", "59", "00"}},
     };
     for (const auto& [before, after] : cases) {

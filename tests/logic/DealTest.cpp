@@ -48,6 +48,14 @@ TEST(DrawTileNumbers, RedrawsUntilEachNumberIsNew) {
     EXPECT_EQ(random.Used(), 20u);
 }
 
+TEST(ScriptedRandom, EndsTheTestWhenItsValuesRunOut) {
+    // Any value handed out past the script would let a deal redraw for ever.
+    ScriptedRandom random(Draws({3}));
+    EXPECT_EQ(random.NextValue(), ValueDrawing(3));
+    EXPECT_EXIT(static_cast<void>(random.NextValue()), ::testing::ExitedWithCode(1),
+                "ran out after 1");
+}
+
 TEST(IsSolvable, FollowsTheParityOfTheOrder) {
     EXPECT_TRUE(IsSolvable({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
     EXPECT_FALSE(IsSolvable({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14}));

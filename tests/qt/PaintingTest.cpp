@@ -154,7 +154,9 @@ TEST_F(PaintingTest, EveryTextALabelCanShowFitsItsAreaAsItsFontMeasuresIt) {
             const double left = label.alignment == Alignment::Centre
                                     ? (area.width() - metrics.horizontalAdvance(shown)) / 2.0
                                     : 0.0;
-            const std::string where = "'" + std::string(text) + "' in " + NameOf(label.id);
+            // Appended, not added up: GCC 12 warns of an overlap in the chain of additions.
+            std::string where = "'";
+            where.append(text).append("' in ").append(NameOf(label.id));
             EXPECT_GE(left + ink.left(), 0.0) << where;
             EXPECT_LE(left + ink.right() + 1, area.width()) << where;
             EXPECT_GE(metrics.ascent() + ink.top(), 0) << where;

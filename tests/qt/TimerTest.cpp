@@ -2,8 +2,14 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "WindowFixture.h"
 
+#include "Board.h"
+
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <vector>
+
+#include <QElapsedTimer>
 
 namespace mavrilo::testing {
 namespace {
@@ -35,6 +41,43 @@ TEST_F(TimerTest, Timer1IsAPreciseOneSecondTimerThatRunsWithTheClock) {
         EXPECT_EQ(timer.interval(), 1000) << stage.what;
         EXPECT_EQ(timer.timerType(), Qt::PreciseTimer) << stage.what;
         EXPECT_FALSE(timer.isSingleShot()) << stage.what;
+    }
+}
+
+// A deal made while the clock runs starts Timer1's period again, so that the new game's first
+// second is a whole one; a move leaves the period running, or quick moves would hold the clock
+// back. Each reading is in whole milliseconds, hence 2 ms either way.
+TEST_F(TimerTest, ADealWhileTheClockRunsStartsAWholePeriodAndAMoveDoesNot) {
+    struct Step {
+        const char* what;
+        ControlId clicked;
+        bool restarts;
+    };
+    const std::vector<Step> steps = {
+        {"a move", CellLabel(12), false},
+        {"a deal", ControlId::Image1, true},
+    };
+    const QTimer& timer = FormWidgetProbe::Timer1Of(*window);
+    Click(ControlId::Image1);
+    QElapsedTimer sincePeriodBegan;
+    sincePeriodBegan.start();
+    ASSERT_TRUE(timer.isActive());
+    for (const Step& step : steps) {
+        // Part of the period passes; no event is handled meanwhile, so Timer1 cannot fire.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        QElapsedTimer sinceClick;
+        sinceClick.start();
+        Click(step.clicked);
+        ASSERT_TRUE(timer.isActive()) << step.what;
+        if (step.restarts) {
+            // The time left is read first: the time since the click can only have grown.
+            const int left = timer.remainingTime();
+            EXPECT_GE(left + sinceClick.elapsed() + 2, timer.interval()) << step.what;
+        } else {
+            // The time since the period began is read first, for the same reason.
+            const qint64 since = sincePeriodBegan.elapsed();
+            EXPECT_LE(timer.remainingTime() + since, timer.interval() + 2) << step.what;
+        }
     }
 }
 

@@ -4,7 +4,8 @@
 
 #include "ClockSeededRandom.h"
 
-#include <gtest/gtest.h>
+#include <cstdio>
+#include <cstdlib>
 
 namespace mavrilo::testing {
 
@@ -15,8 +16,12 @@ void ScriptedRandom::SeedFromClock() {
 
 float ScriptedRandom::NextValue() {
     if (next_ >= values_.size()) {
-        ADD_FAILURE() << "the scripted random values ran out after " << values_.size();
-        return 0.0f;
+        // Any value handed out here would let a deal redraw for ever, printing a failure each
+        // time; the test ends instead, wherever it is, in an event handler or a timer's tick.
+        std::fprintf(stderr, "FAIL: the scripted random values ran out after %zu\n",
+                     values_.size());
+        std::fflush(nullptr);
+        std::_Exit(EXIT_FAILURE);
     }
     if (log_ != nullptr)
         log_->push_back("draw");

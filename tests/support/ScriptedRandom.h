@@ -11,7 +11,7 @@
 
 namespace mavrilo::testing {
 
-// Hands out a fixed list of values; running past its end fails the test.
+// Hands out a fixed list of values; running past its end ends the test, as a failure.
 class ScriptedRandom final : public RandomSource {
 public:
     explicit ScriptedRandom(std::vector<float> values, std::vector<std::string>* log = nullptr)

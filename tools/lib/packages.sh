@@ -46,8 +46,9 @@ DEBIAN_CHECK_PACKAGES=(mmdebstrap sbuild autopkgtest uidmap reprotest faketime d
     diffoscope-minimal)
 
 # What running the game in a private X session needs (tools/lib/xsession.sh): a real X server
-# with a window manager, and tools to click on it, read its screen and query its windows.
-X_SESSION_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl imagemagick)
+# with a window manager and a session bus, and tools to click on it, read its screen and query
+# its windows.
+X_SESSION_PACKAGES=(xvfb openbox dbus-daemon xdotool x11-utils wmctrl imagemagick)
 
 # What the tests need on top: the unit-test framework; the X session, xauth for a display that
 # asks for a cookie and fontconfig to ready the font cache; a Wayland compositor that can take

@@ -20,10 +20,14 @@ ExportSourceDateEpoch() {
     export SOURCE_DATE_EPOCH
 }
 
+# What makes a build the one that ships; tools/test builds its release suite with exactly these,
+# so that the tests check the executable that tools/run and tools/install build.
+RELEASE_OPTIONS=(-DCMAKE_BUILD_TYPE=Release)
+
 # Configures the release build and builds the targets named.
 BuildRelease() {
     ExportSourceDateEpoch
-    cmake -S "$SOURCE_ROOT" -B "$RELEASE_BUILD" -DCMAKE_BUILD_TYPE=Release \
-        -DMAVRILO_BUILD_TESTS=OFF >/dev/null
+    cmake -S "$SOURCE_ROOT" -B "$RELEASE_BUILD" "${RELEASE_OPTIONS[@]}" -DMAVRILO_BUILD_TESTS=OFF \
+        >/dev/null
     cmake --build "$RELEASE_BUILD" -j "$(Jobs)" --target "$@"
 }

@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
 # A private Wayland compositor, weston drawing into memory, for tests of the real executable.
-# Source it; StartWaylandSession sets XDG_RUNTIME_DIR and WAYLAND_DISPLAY, unsets DISPLAY, and
-# everything started here ends with the shell, as in the X session helper it builds on. It also
-# gives the displays that the tests of the choice between X11 and Wayland need.
+# Source it; StartWaylandSession sets XDG_RUNTIME_DIR, WAYLAND_DISPLAY and the session bus,
+# unsets DISPLAY, and everything started here ends with the shell, as in the X session helper
+# it builds on. It also gives the displays that the tests of the choice between X11 and Wayland
+# need.
 
 source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 
@@ -13,6 +14,7 @@ StartWaylandSession() {
     UseRuntimeDir
     export WAYLAND_DISPLAY=mavrilo-test
     unset DISPLAY QT_QPA_PLATFORM
+    StartSessionBus
     # Pixman, since the headless backend renders nothing by default; --debug lets
     # weston-screenshooter in; no idle time, so that the screen is never blanked.
     weston --backend=headless-backend.so --use-pixman --width=800 --height=600 \
@@ -20,7 +22,7 @@ StartWaylandSession() {
         --log="$XSESSION_DIR/weston.log" >/dev/null 2>&1 &
     XSESSION_PIDS+=($!)
     WaitFor 300 test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" ||
-        Fail "weston did not start: $(cat "$XSESSION_DIR/weston.log")"
+        Fail "weston did not start:$(SessionLogs)"
 }
 
 # Writes the compositor's whole output to the file $1.
@@ -56,6 +58,6 @@ StartLockedXServer() {
     Xvfb -displayfd 3 -auth "$XSESSION_DIR/cookies" -nolisten tcp 3>"$XSESSION_DIR/locked" \
         2>"$XSESSION_DIR/locked.log" &
     XSESSION_PIDS+=($!)
-    WaitFor 100 test -s "$XSESSION_DIR/locked" || Fail "the locked Xvfb did not start"
+    WaitFor 100 test -s "$XSESSION_DIR/locked" || Fail "the locked Xvfb did not start:$(SessionLogs)"
     LOCKED_DISPLAY=":$(head -n 1 "$XSESSION_DIR/locked")"
 }

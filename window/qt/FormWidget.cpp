@@ -62,7 +62,9 @@ std::optional<ControlId> FormWidget::ControlUnder(QPointF position) const {
 template <typename Event> void FormWidget::Route(Event event) {
     const Form before = form_;
     event();
-    if (form_.TimerOn() && !timer_.isActive())
+    // start() on a running timer begins its period again, so that a deal made while the clock
+    // runs gives the new game a whole first second.
+    if (form_.TimerOn() && form_.TimerStarts() != before.TimerStarts())
         timer_.start();
     else if (!form_.TimerOn() && timer_.isActive())
         timer_.stop();
