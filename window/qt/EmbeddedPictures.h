@@ -2,15 +2,17 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 
 namespace mavrilo {
 
-// A picture from assets/ that the build decoded: premultiplied ARGB words, row by row.
+// A picture from assets/ that the build decoded: premultiplied ARGB words, row by row, each
+// from its lowest byte, deflated as qCompress does.
 struct EmbeddedPicture {
     int width;
     int height;
-    const std::uint32_t* pixels;
+    const unsigned char* packed;
+    std::size_t packedSize;
 };
 
 // The start picture at one, two and three device pixels per pixel, and the window's icon.

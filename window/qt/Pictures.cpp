@@ -8,6 +8,9 @@
 #include <array>
 #include <cmath>
 
+#include <QByteArray>
+#include <QtEndian>
+
 namespace mavrilo {
 
 namespace {
@@ -18,10 +21,15 @@ const std::array kStartPictures{&kStartPicture1x, &kStartPicture2x, &kStartPictu
 // A ratio a rounding error above a whole scale is that scale.
 constexpr qreal kRatioTolerance = 0.01;
 
-QImage ImageOver(const EmbeddedPicture& picture) {
-    return QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.width, picture.height,
-                  picture.width * static_cast<int>(sizeof *picture.pixels),
-                  QImage::Format_ARGB32_Premultiplied);
+// Null should the build have embedded a damaged stream: then nothing is drawn.
+QImage Unpacked(const EmbeddedPicture& picture) {
+    const QByteArray pixels =
+        qUncompress(picture.packed, static_cast<qsizetype>(picture.packedSize));
+    QImage image(picture.width, picture.height, QImage::Format_ARGB32_Premultiplied);
+    if (pixels.size() != image.sizeInBytes())
+        return {};
+    qFromLittleEndian<quint32>(pixels.constData(), pixels.size() / 4, image.bits());
+    return image;
 }
 
 } // namespace
@@ -29,13 +37,18 @@ QImage ImageOver(const EmbeddedPicture& picture) {
 QImage StartPictureFor(qreal devicePixelRatio) {
     const int scale = std::clamp(static_cast<int>(std::ceil(devicePixelRatio - kRatioTolerance)), 1,
                                  static_cast<int>(kStartPictures.size()));
-    QImage picture = ImageOver(*kStartPictures[static_cast<std::size_t>(scale - 1)]);
-    picture.setDevicePixelRatio(scale);
+    // Unpacked once each, and only those a screen asks for.
+    static std::array<QImage, kStartPictures.size()> unpacked;
+    QImage& picture = unpacked[static_cast<std::size_t>(scale - 1)];
+    if (picture.isNull()) {
+        picture = Unpacked(*kStartPictures[static_cast<std::size_t>(scale - 1)]);
+        picture.setDevicePixelRatio(scale);
+    }
     return picture;
 }
 
 QImage IconPicture() {
-    return ImageOver(kIconPicture);
+    return Unpacked(kIconPicture);
 }
 
 } // namespace mavrilo

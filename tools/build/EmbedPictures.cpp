@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 // Runs at build time only: decodes pictures with Qt's image readers and writes them as a C++
-// source of premultiplied ARGB pixels, so that the game shows them with no decoding and no
-// image plugin. The source names no path and no time, so every build writes the same bytes.
+// source of their premultiplied ARGB pixels, little-endian and deflated, so that the game
+// shows them with no image plugin: it inflates only the picture its screen uses. The source
+// names no path and no time, so every build writes the same bytes.
 //
 //     embed-pictures OUTPUT NAME=PICTURE...
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QtEndian>
 
 namespace {
 
@@ -23,20 +25,31 @@ struct Entry {
     QImage image;
 };
 
-constexpr int kPixelsPerLine = 8;
+constexpr int kBytesPerLine = 16;
 
-std::string PicturePixels(const Entry& entry) {
-    const QImage& image = entry.image;
-    std::string text = "constexpr std::uint32_t " + entry.name + "Pixels[] = {";
-    char word[16];
-    int column = 0;
+// The pixels, row by row, four bytes each from the lowest, then deflated as qUncompress reads.
+QByteArray Packed(const QImage& image) {
+    QByteArray pixels;
+    pixels.reserve(static_cast<qsizetype>(image.width()) * image.height() * 4);
     for (int y = 0; y < image.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
-            text += column++ % kPixelsPerLine == 0 ? "\n   " : "";
-            std::snprintf(word, sizeof word, " 0x%08x,", static_cast<unsigned>(line[x]));
-            text += word;
+            char word[4];
+            qToLittleEndian<quint32>(line[x], word);
+            pixels.append(word, sizeof word);
         }
+    }
+    return qCompress(pixels, 9);
+}
+
+std::string PicturePixels(const Entry& entry) {
+    const QByteArray packed = Packed(entry.image);
+    std::string text = "constexpr unsigned char " + entry.name + "Packed[] = {";
+    char byte[8];
+    for (qsizetype i = 0; i < packed.size(); ++i) {
+        text += i % kBytesPerLine == 0 ? "\n   " : "";
+        std::snprintf(byte, sizeof byte, " %u,", static_cast<unsigned char>(packed[i]));
+        text += byte;
     }
     return text + "\n};\n";
 }
@@ -52,7 +65,8 @@ std::string Source(const std::vector<Entry>& entries) {
     text += "} // namespace\n\n";
     for (const Entry& entry : entries)
         text += "const EmbeddedPicture " + entry.name + "{" + std::to_string(entry.image.width()) +
-                ", " + std::to_string(entry.image.height()) + ", " + entry.name + "Pixels};\n";
+                ", " + std::to_string(entry.image.height()) + ", " + entry.name +
+                "Packed, sizeof " + entry.name + "Packed};\n";
     return text + "\n} // namespace mavrilo\n";
 }
 
