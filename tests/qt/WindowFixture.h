@@ -22,11 +22,18 @@
 
 namespace mavrilo::testing {
 
-inline constexpr QRgb kCyan = 0xff00ffff;
-inline constexpr QRgb kLightGreen = 0xff80ff80;
-inline constexpr QRgb kLightBlue = 0xff8080ff;
-inline constexpr QRgb kPaleBlue = 0xffc0c0ff;
-inline constexpr QRgb kDarkCyan = 0xff00c0c0;
+// The layout's colours, as the screen shows them.
+inline QRgb Opaque(const Rgb& colour) {
+    return qRgb(colour.red, colour.green, colour.blue);
+}
+inline QRgb BackgroundOf(ControlId id) {
+    return Opaque(*LayoutOf(id)->background);
+}
+inline const QRgb kCyan = Opaque(MainWindowLayout().background);
+inline const QRgb kLightGreen = BackgroundOf(ControlId::Label1);
+inline const QRgb kLightBlue = BackgroundOf(ControlId::Label23);
+inline const QRgb kPaleBlue = BackgroundOf(ControlId::Label17);
+inline const QRgb kDarkCyan = BackgroundOf(ControlId::Label25);
 inline constexpr QRgb kBlack = 0xff000000;
 
 // The draws that deal tiles 1 to 15 in order: a deal that comes out solved.
