@@ -3,6 +3,7 @@
 #include "FormEvents.h"
 #include "Banner.h"
 #include "Board.h"
+#include "GridTextMeasure.h"
 #include "HitTest.h"
 #include "RecordingControls.h"
 #include "ScriptedRandom.h"
@@ -39,7 +40,7 @@ void ExpectSameForm(const Form& actual, const Form& expected, const std::string&
 
 // A click as the window delivers it: to whatever control is under the point.
 void ClickAt(FormEvents& events, const Form& form, TwipPoint point) {
-    if (const auto control = ControlAt(form, point))
+    if (const auto control = ControlAt(form, point, testing::GridTextMeasure()))
         events.Click(*control);
 }
 

@@ -164,4 +164,11 @@ const QFont& FontBook::FontOf(FontGroup group) const {
     return *font;
 }
 
+PixelSize FontBook::SizeOf(FontGroup font, std::string_view text) const {
+    const QFontMetrics metrics(FontOf(font));
+    return {metrics.horizontalAdvance(
+                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))),
+            metrics.height()};
+}
+
 } // namespace mavrilo

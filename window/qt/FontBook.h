@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ControlId.h"
+#include "ControlRect.h"
 #include "Layout.h"
 
 #include <array>
@@ -18,7 +19,7 @@ namespace mavrilo {
 // enough that every text its labels can show stays whole: the tiles, every value of the
 // seconds and the minutes, the hours up to 99 and the banner's rows. David CLM needs only the
 // clock condensed; a fallback face may need more.
-class FontBook {
+class FontBook final : public TextMeasure {
 public:
     FontBook();
 
@@ -28,6 +29,8 @@ public:
     [[nodiscard]] const QFont& FontOf(ControlId label) const {
         return FontOf(LayoutOf(label)->font);
     }
+
+    [[nodiscard]] PixelSize SizeOf(FontGroup font, std::string_view text) const override;
 
 private:
     QString davidFamily_;

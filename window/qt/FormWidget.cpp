@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "FormWidget.h"
 
+#include "ControlRect.h"
 #include "FormPainter.h"
 #include "HitTest.h"
 #include "Pictures.h"
@@ -49,7 +50,7 @@ void FormWidget::mouseReleaseEvent(QMouseEvent* event) {
 std::optional<ControlId> FormWidget::ControlUnder(QPointF position) const {
     const QPoint pixel(static_cast<int>(std::floor(position.x())),
                        static_cast<int>(std::floor(position.y())));
-    return ControlAt(form_, ToTwips(pixel));
+    return ControlAt(form_, ToTwips(pixel), fonts_);
 }
 
 template <typename Event> void FormWidget::Route(Event event) {
@@ -65,8 +66,7 @@ template <typename Event> void FormWidget::Route(Event event) {
 QRegion FormWidget::ExtentOf(const std::vector<ControlLook>& looks) const {
     QRegion region;
     for (const ControlLook& look : looks)
-        region += DrawnRect(*LayoutOf(look.id), fonts_.FontOf(look.id),
-                            QString::fromStdString(look.text));
+        region += ToPixels(RectOf(*LayoutOf(look.id), look.text, fonts_));
     return region;
 }
 
