@@ -16,23 +16,14 @@
 namespace mavrilo::testing {
 namespace {
 
-// Whether every text the group's labels can show keeps its ink inside its area in the font, set
-// where the label sets it: from the top, and from the left or centred.
+// Whether every text the group's labels can show keeps its ink inside its area in the font.
 bool EveryTextWhole(const QFont& font, FontGroup group) {
     const QFontMetrics metrics(font);
     for (const ControlLayout& label : StackingOrder()) {
         if (label.kind != ControlKind::Label || label.font != group || label.autoSize)
             continue;
-        const QRect area = TextArea(label);
         for (const std::string_view text : TextsShownBy(label)) {
-            const QString shown =
-                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-            const QRect ink = metrics.tightBoundingRect(shown);
-            const double left = label.alignment == Alignment::Centre
-                                    ? (area.width() - metrics.horizontalAdvance(shown)) / 2.0
-                                    : 0.0;
-            if (left + ink.left() < 0 || left + ink.right() + 1 > area.width() ||
-                metrics.ascent() + ink.bottom() + 1 > area.height())
+            if (!InkInside(metrics, label, text))
                 return false;
         }
     }

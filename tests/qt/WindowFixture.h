@@ -7,11 +7,13 @@
 #include "PixelGeometry.h"
 #include "ScriptedRandom.h"
 
+#include <string_view>
 #include <vector>
 
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPaintEvent>
 #include <QRegion>
@@ -147,6 +149,21 @@ inline bool HasInk(const QImage& image, QRect area) {
             if (qGray(image.pixel(x, y)) < 96)
                 return true;
     return false;
+}
+
+// Whether the text's ink, as the font reports its bounds, stays inside the label's area when set
+// where the label sets it: from the top, and from the left or centred on the area.
+inline bool InkInside(const QFontMetrics& metrics, const ControlLayout& label,
+                      std::string_view text) {
+    const QRect area = TextArea(label);
+    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QRect ink = metrics.tightBoundingRect(shown);
+    const double left = label.alignment == Alignment::Centre
+                            ? (area.width() - metrics.horizontalAdvance(shown)) / 2.0
+                            : 0.0;
+    return left + ink.left() >= 0 && left + ink.right() + 1 <= area.width() &&
+           metrics.ascent() + ink.top() >= 0 &&
+           metrics.ascent() + ink.bottom() + 1 <= area.height();
 }
 
 } // namespace mavrilo::testing

@@ -15,40 +15,48 @@ namespace mavrilo {
 
 namespace {
 
-// By scale, from 1.
-const std::array kStartPictures{&kStartPicture1x, &kStartPicture2x, &kStartPicture3x};
+// The start picture by scale from 1, then the icon.
+const std::array kPictures{&kStartPicture1x, &kStartPicture2x, &kStartPicture3x, &kIconPicture};
+constexpr int kStartPictureScales = 3;
+constexpr std::size_t kIcon = 3;
 
 // A ratio a rounding error above a whole scale is that scale.
 constexpr qreal kRatioTolerance = 0.01;
 
-// Null should the build have embedded a damaged stream: then nothing is drawn.
-QImage Unpacked(const EmbeddedPicture& picture) {
-    const QByteArray pixels =
-        qUncompress(picture.packed, static_cast<qsizetype>(picture.packedSize));
-    QImage image(picture.width, picture.height, QImage::Format_ARGB32_Premultiplied);
-    if (pixels.size() != image.sizeInBytes())
-        return {};
-    qFromLittleEndian<quint32>(pixels.constData(), pixels.size() / 4, image.bits());
-    return image;
+// Each picture is inflated when first asked for, then kept: an image over the inflated words,
+// in place, so that its pixels are held once. Null should the build have embedded a damaged
+// stream: then nothing is drawn.
+const QImage& Unpacked(std::size_t index, int scale) {
+    struct Kept {
+        QByteArray words;
+        QImage image;
+    };
+    static std::array<Kept, kPictures.size()> kept;
+    Kept& entry = kept[index];
+    if (entry.words.isEmpty()) {
+        const EmbeddedPicture& picture = *kPictures[index];
+        entry.words = qUncompress(picture.packed, static_cast<qsizetype>(picture.packedSize));
+        if (entry.words.size() != qsizetype{4} * picture.width * picture.height)
+            return entry.image;
+        uchar* words = reinterpret_cast<uchar*>(entry.words.data());
+        qFromLittleEndian<quint32>(words, entry.words.size() / 4, words);
+        entry.image = QImage(words, picture.width, picture.height, 4 * picture.width,
+                             QImage::Format_ARGB32_Premultiplied);
+        entry.image.setDevicePixelRatio(scale);
+    }
+    return entry.image;
 }
 
 } // namespace
 
 QImage StartPictureFor(qreal devicePixelRatio) {
     const int scale = std::clamp(static_cast<int>(std::ceil(devicePixelRatio - kRatioTolerance)), 1,
-                                 static_cast<int>(kStartPictures.size()));
-    // Unpacked once each, and only those a screen asks for.
-    static std::array<QImage, kStartPictures.size()> unpacked;
-    QImage& picture = unpacked[static_cast<std::size_t>(scale - 1)];
-    if (picture.isNull()) {
-        picture = Unpacked(*kStartPictures[static_cast<std::size_t>(scale - 1)]);
-        picture.setDevicePixelRatio(scale);
-    }
-    return picture;
+                                 kStartPictureScales);
+    return Unpacked(static_cast<std::size_t>(scale - 1), scale);
 }
 
 QImage IconPicture() {
-    return Unpacked(kIconPicture);
+    return Unpacked(kIcon, 1);
 }
 
 } // namespace mavrilo
