@@ -23,25 +23,33 @@ constexpr std::size_t kIcon = 3;
 // A ratio a rounding error above a whole scale is that scale.
 constexpr qreal kRatioTolerance = 0.01;
 
-// Each picture is inflated when first asked for, then kept: an image over the inflated words,
-// in place, so that its pixels are held once. Null should the build have embedded a damaged
+// An image over the picture's words where the executable carries them, else over its words
+// inflated, in place, into the array given. Null should the build have embedded a damaged
 // stream: then nothing is drawn.
+QImage Made(const EmbeddedPicture& picture, QByteArray& inflated) {
+    if (picture.words)
+        return {reinterpret_cast<const uchar*>(picture.words), picture.width, picture.height,
+                4 * picture.width, QImage::Format_ARGB32_Premultiplied};
+    inflated = qUncompress(picture.deflated, static_cast<qsizetype>(picture.deflatedSize));
+    if (inflated.size() != qsizetype{4} * picture.width * picture.height)
+        return {};
+    uchar* words = reinterpret_cast<uchar*>(inflated.data());
+    qFromLittleEndian<quint32>(words, inflated.size() / 4, words);
+    return {words, picture.width, picture.height, 4 * picture.width,
+            QImage::Format_ARGB32_Premultiplied};
+}
+
+// Each picture is made when first asked for and then kept, with its scale set once, so that
+// its pixels are held once and painting never copies them.
 const QImage& Unpacked(std::size_t index, int scale) {
     struct Kept {
-        QByteArray words;
+        QByteArray inflated;
         QImage image;
     };
     static std::array<Kept, kPictures.size()> kept;
     Kept& entry = kept[index];
-    if (entry.words.isEmpty()) {
-        const EmbeddedPicture& picture = *kPictures[index];
-        entry.words = qUncompress(picture.packed, static_cast<qsizetype>(picture.packedSize));
-        if (entry.words.size() != qsizetype{4} * picture.width * picture.height)
-            return entry.image;
-        uchar* words = reinterpret_cast<uchar*>(entry.words.data());
-        qFromLittleEndian<quint32>(words, entry.words.size() / 4, words);
-        entry.image = QImage(words, picture.width, picture.height, 4 * picture.width,
-                             QImage::Format_ARGB32_Premultiplied);
+    if (entry.image.isNull()) {
+        entry.image = Made(*kPictures[index], entry.inflated);
         entry.image.setDevicePixelRatio(scale);
     }
     return entry.image;
