@@ -5,6 +5,7 @@
 // start: its background and its text in its face, but asks for the installed David face by
 // name, fits nothing and shows no picture.
 #include "Layout.h"
+#include "PixelGeometry.h"
 
 #include <ranges>
 
@@ -15,16 +16,8 @@
 
 namespace {
 
-using mavrilo::kTwipsPerPixel;
-
-QRect Pixels(const mavrilo::TwipRect& rect) {
-    return {rect.left / kTwipsPerPixel, rect.top / kTwipsPerPixel, rect.width / kTwipsPerPixel,
-            rect.height / kTwipsPerPixel};
-}
-
-QColor Colour(const mavrilo::Rgb& rgb) {
-    return {rgb.red, rgb.green, rgb.blue};
-}
+using mavrilo::ToColor;
+using mavrilo::ToPixels;
 
 QFont FontFor(const mavrilo::FontSpec& wanted) {
     if (wanted.face == mavrilo::FontFace::System)
@@ -42,7 +35,7 @@ public:
         const mavrilo::WindowLayout& window = mavrilo::MainWindowLayout();
         setWindowTitle(QStringLiteral("Text floor"));
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setGeometry(Pixels(
+        setGeometry(ToPixels(
             {window.position.x, window.position.y, window.clientWidth, window.clientHeight}));
         setFixedSize(size());
     }
@@ -50,21 +43,16 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        painter.fillRect(rect(), Colour(mavrilo::MainWindowLayout().background));
+        painter.fillRect(rect(), ToColor(mavrilo::MainWindowLayout().background));
         for (const mavrilo::ControlLayout& label : std::views::reverse(mavrilo::StackingOrder())) {
             if (label.kind != mavrilo::ControlKind::Label || !label.visibleAtStart)
                 continue;
-            const QRect area = Pixels(label.rect);
             if (label.background)
-                painter.fillRect(area, Colour(*label.background));
+                painter.fillRect(ToPixels(label.rect), ToColor(*label.background));
             if (label.textAtStart.empty())
                 continue;
-            const int inset = label.border ? 2 : 0; // the game's sunken edge
             painter.setFont(FontFor(mavrilo::SpecOf(label.font)));
-            painter.drawText(area.adjusted(inset, inset, -inset, -inset),
-                             Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip |
-                                 (label.alignment == mavrilo::Alignment::Centre ? Qt::AlignHCenter
-                                                                                : Qt::AlignLeft),
+            painter.drawText(mavrilo::TextArea(label), mavrilo::TextFlags(label) | Qt::TextDontClip,
                              QString::fromUtf8(label.textAtStart.data(),
                                                static_cast<qsizetype>(label.textAtStart.size())));
         }

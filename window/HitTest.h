@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ControlId.h"
+#include "ControlRect.h"
 #include "Form.h"
 #include "Layout.h"
 
@@ -10,8 +11,10 @@
 
 namespace mavrilo {
 
-// The topmost visible control whose whole rectangle holds the point, transparent parts
-// included. Lines never receive a click; none means the bare window background.
-[[nodiscard]] std::optional<ControlId> ControlAt(const Form& form, TwipPoint point);
+// The topmost visible control whose whole rectangle, as it is drawn with its text, holds the
+// point, transparent parts included. Lines never receive a click; none means the bare window
+// background.
+[[nodiscard]] std::optional<ControlId> ControlAt(const Form& form, TwipPoint point,
+                                                 const TextMeasure& measure);
 
 } // namespace mavrilo

@@ -13,6 +13,8 @@
 namespace mavrilo {
 
 inline constexpr int kTwipsPerPixel = 15;
+// The single border: a sunken edge two pixels thick.
+inline constexpr int kBorderPixels = 2;
 
 struct Rgb {
     std::uint8_t red = 0;

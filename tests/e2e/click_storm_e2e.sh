@@ -6,6 +6,7 @@
 set -euo pipefail
 exe=$1
 source "$(dirname "$0")/../../tools/lib/xsession.sh"
+LoadGeometry "$exe"
 StartXSession
 StartApp "$exe"
 shots=$XSESSION_DIR

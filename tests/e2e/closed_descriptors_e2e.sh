@@ -7,6 +7,7 @@
 set -euo pipefail
 exe=$1
 source "$(dirname "$0")/../../tools/lib/xsession.sh"
+LoadGeometry "$exe"
 StartXSession
 unset XDG_RUNTIME_DIR
 # Tile 12 has slid into the blank cell 16.

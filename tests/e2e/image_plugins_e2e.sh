@@ -6,6 +6,7 @@
 set -euo pipefail
 exe=$1
 source "$(dirname "$0")/../../tools/lib/xsession.sh"
+LoadGeometry "$exe"
 StartXSession
 StartTracedApp -e trace=open,openat,stat,newfstatat,statx,access "$exe"
 shots=$XSESSION_DIR

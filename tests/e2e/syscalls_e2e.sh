@@ -8,6 +8,7 @@
 set -euo pipefail
 exe=$1
 source "$(dirname "$0")/../../tools/lib/xsession.sh"
+LoadGeometry "$exe"
 StartXSession
 # Fontconfig's cache belongs to the system: a stale one, which the game's first text would
 # rewrite, is not the game writing a file.

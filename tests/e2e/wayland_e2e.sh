@@ -8,6 +8,7 @@
 set -euo pipefail
 exe=$1
 source "$(dirname "$0")/../../tools/lib/waylandsession.sh"
+LoadGeometry "$exe"
 StartWaylandSession
 shot=$XSESSION_DIR/window.png
 

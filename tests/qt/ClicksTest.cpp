@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "Board.h"
+#include "FontBook.h"
+#include "HitTest.h"
 #include "WindowFixture.h"
 
 namespace mavrilo::testing {
@@ -50,6 +52,37 @@ TEST_F(ClicksTest, APressOnThePictureReleasedBeyondTheWindowIsNoClick) {
         ASSERT_FALSE(window->form().TimerOn()) << r.where;
         EXPECT_FALSE(Timer1Active()) << r.where;
     }
+}
+
+// The caption takes the size of its text, and takes clicks on exactly the pixels it is drawn on:
+// found on the screen along its border's top row and left column, to the last pixel that is not
+// the window's background.
+TEST_F(ClicksTest, TheCaptionTakesClicksExactlyWhereItIsDrawn) {
+    const QImage screen = Screen();
+    const QPoint place = PixelsOf(ControlId::Label26).topLeft();
+    QPoint last = place;
+    while (screen.pixel(last.x() + 1, place.y()) != kCyan)
+        last.rx()++;
+    while (screen.pixel(place.x(), last.y() + 1) != kCyan)
+        last.ry()++;
+    const FontBook fonts;
+    const auto at = [&](QPoint pixel) {
+        return ControlAt(window->form(), ToTwips(pixel), fonts);
+    };
+    const struct {
+        const char* where;
+        QPoint pixel;
+        bool caption;
+    } cases[] = {
+        {"its first pixel", place, true},
+        {"its last pixel", last, true},
+        {"right of it", last + QPoint(1, 0), false},
+        {"below it", last + QPoint(0, 1), false},
+        {"above its place", place - QPoint(0, 1), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(at(c.pixel) == ControlId::Label26, c.caption)
+            << c.where << ", " << c.pixel.x() << ", " << c.pixel.y();
 }
 
 TEST_F(ClicksTest, ThePicturesPartOverTheClockDealsAndStartsTheTimer) {

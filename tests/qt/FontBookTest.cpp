@@ -1,80 +1,97 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "FontBook.h"
+#include "PixelGeometry.h"
 #include "WindowFixture.h"
 
-#include <array>
+#include <algorithm>
+#include <string>
 #include <string_view>
 
-#include <QCryptographicHash>
 #include <QFontInfo>
-#include <QRawFont>
+#include <QFontMetrics>
 
 #include <gtest/gtest.h>
 
 namespace mavrilo::testing {
 namespace {
 
-// The face whose fits are kept with the program, David CLM as culmus 0.133 ships it, known here
-// by the whole head table of each font file a group draws from: the file's checksum, revision
-// and dates. That is more than the font book compares, and read without its code.
-struct MeasuredFile {
-    FontGroup group;
-    std::string_view headSha256;
-};
-constexpr std::string_view kBoldHead =
-    "34beacdddc7a2ffda302c8b47c7fa8e5446807c58195aa8d33f81a5387d057ff";
-constexpr std::string_view kMediumHead =
-    "4a78920395a90e34154e45caf34e77b2644183cc1daaa096eab498b0863a5ff9";
-constexpr std::array<MeasuredFile, 3> kMeasuredFiles = {{
-    {FontGroup::Tiles, kBoldHead},
-    {FontGroup::Clock, kMediumHead},
-    {FontGroup::Banner, kMediumHead},
-}};
-
-bool DrawsFromTheMeasuredFace(const FontBook& fonts) {
-    for (const MeasuredFile& file : kMeasuredFiles) {
-        const QByteArray head = QRawFont::fromFont(fonts.FontOf(file.group)).fontTable("head");
-        const QByteArray digest = QCryptographicHash::hash(head, QCryptographicHash::Sha256);
-        if (digest.toHex().toStdString() != file.headSha256)
-            return false;
+// Whether every text the group's labels can show keeps its ink inside its area in the font.
+bool EveryTextWhole(const QFont& font, FontGroup group) {
+    const QFontMetrics metrics(font);
+    for (const ControlLayout& label : StackingOrder()) {
+        if (label.kind != ControlKind::Label || label.font != group || label.autoSize)
+            continue;
+        for (const std::string_view text : TextsShownBy(label)) {
+            if (!InkInside(metrics, label, text))
+                return false;
+        }
     }
     return true;
 }
 
-// Start-up takes the kept fits exactly where the measured face is installed, and there they
-// must be what fitting gives; on any other face the fonts are fitted at run time. Should
-// culmus change its files, the kept values must be measured anew. Returns whether the face in
-// use is the measured one.
-bool ExpectTheKeptFitsOnlyForTheMeasuredFaceAndEqualToFitting() {
-    const FontBook book;
-    const FontBook fitted(FontBook::Fitting::AtRunTime);
-    const bool measuredFace = DrawsFromTheMeasuredFace(fitted);
-    EXPECT_FALSE(fitted.UsesMeasuredFits());
-    EXPECT_EQ(book.UsesMeasuredFits(), measuredFace)
-        << "the face in use, " << QFontInfo(fitted.FontOf(FontGroup::Tiles)).family().toStdString()
-        << (measuredFace ? ", is the measured one" : ", is not the measured one");
-    for (const FontGroup group :
-         {FontGroup::System, FontGroup::Tiles, FontGroup::Clock, FontGroup::Banner}) {
-        const QFont& a = book.FontOf(group);
-        const QFont& b = fitted.FontOf(group);
-        EXPECT_EQ(a, b) << static_cast<int>(group) << ": at start-up " << a.pixelSize()
-                        << " px, stretch " << a.stretch() << "; fitted " << b.pixelSize()
-                        << " px, stretch " << b.stretch();
+// The smallest height or width among the areas of the group's labels.
+int SmallestArea(FontGroup group, int (QRect::*dimension)() const) {
+    int smallest = 0;
+    for (const ControlLayout& label : StackingOrder()) {
+        if (label.kind == ControlKind::Label && label.font == group && !label.autoSize) {
+            const int size = (TextArea(label).*dimension)();
+            smallest = smallest == 0 ? size : std::min(smallest, size);
+        }
     }
-    return measuredFace;
+    return smallest;
 }
 
-TEST(FontBookTest, TakesTheKeptFitsOnlyForTheMeasuredFaceAndTheyEqualFitting) {
-    ExpectTheKeptFitsOnlyForTheMeasuredFaceAndEqualToFitting();
+struct Step {
+    const char* what;
+    int (QFont::*get)() const;
+    void (QFont::*set)(int);
+    int unfitted;
+    int (QRect::*area)() const;
+};
+
+// Each group's font is its face at the layout's size, unstretched, unless its texts would not
+// stay whole: then smaller, then narrower, but by no more than they need. Fitting estimates in
+// proportion and verifies, so it may stop up to a pixel short of the room; a pixel's worth back
+// toward the layout's font loses a text.
+void ExpectEachGroupFittedJustEnough() {
+    const FontBook fonts;
+    for (const FontGroup group : {FontGroup::Tiles, FontGroup::Clock, FontGroup::Banner}) {
+        const QFont& font = fonts.FontOf(group);
+        const std::string where = "group " + std::to_string(static_cast<int>(group)) + " in " +
+                                  QFontInfo(font).family().toStdString() + ", " +
+                                  std::to_string(font.pixelSize()) + " px, stretch " +
+                                  std::to_string(font.stretch());
+        EXPECT_EQ(font.bold(), SpecOf(group).bold) << where;
+        EXPECT_TRUE(EveryTextWhole(font, group)) << where;
+        for (const Step& step : {Step{"larger", &QFont::pixelSize, &QFont::setPixelSize,
+                                      SpecOf(group).pixelSize, &QRect::height},
+                                 Step{"wider", &QFont::stretch, &QFont::setStretch,
+                                      QFont::Unstretched, &QRect::width}}) {
+            const int value = (font.*step.get)();
+            EXPECT_LE(value, step.unfitted) << where;
+            if (value >= step.unfitted)
+                continue;
+            const int area = SmallestArea(group, step.area);
+            const int pixelsWorth = (value + area - 1) / area;
+            QFont larger = font;
+            (larger.*step.set)(std::min(step.unfitted, value + pixelsWorth));
+            EXPECT_FALSE(EveryTextWhole(larger, group))
+                << where << ": a pixel's worth " << step.what << " fits too";
+        }
+    }
 }
 
-// The same without culmus, where the measured face cannot be found. The suite shares its name,
-// and so its fixture, with the painting suite that runs in that environment.
+TEST(FontBookTest, FitsEachGroupJustEnough) {
+    ExpectEachGroupFittedJustEnough();
+}
+
+// The same on the serif face that stands in without culmus. The suite shares its name, and so
+// its fixture, with the painting suite that runs in that environment.
 using UnderFontsWithoutDavid = WindowTest;
 
-TEST_F(UnderFontsWithoutDavid, FitsEveryFontAtRunTime) {
-    EXPECT_FALSE(ExpectTheKeptFitsOnlyForTheMeasuredFaceAndEqualToFitting());
+TEST_F(UnderFontsWithoutDavid, FitsEachGroupJustEnough) {
+    ExpectEachGroupFittedJustEnough();
 }
 
 } // namespace

@@ -146,22 +146,9 @@ TEST_F(PaintingTest, EveryTextALabelCanShowFitsItsAreaAsItsFontMeasuresIt) {
         if (label.kind != ControlKind::Label || label.autoSize)
             continue;
         const QFontMetrics metrics(fonts.FontOf(label.font));
-        const QRect area = TextArea(label);
-        for (const std::string_view text : TextsShownBy(label)) {
-            const QString shown =
-                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-            const QRect ink = metrics.tightBoundingRect(shown);
-            const double left = label.alignment == Alignment::Centre
-                                    ? (area.width() - metrics.horizontalAdvance(shown)) / 2.0
-                                    : 0.0;
-            // Appended, not added up: GCC 12 warns of an overlap in the chain of additions.
-            std::string where = "'";
-            where.append(text).append("' in ").append(NameOf(label.id));
-            EXPECT_GE(left + ink.left(), 0.0) << where;
-            EXPECT_LE(left + ink.right() + 1, area.width()) << where;
-            EXPECT_GE(metrics.ascent() + ink.top(), 0) << where;
-            EXPECT_LE(metrics.ascent() + ink.bottom() + 1, area.height()) << where;
-        }
+        for (const std::string_view text : TextsShownBy(label))
+            EXPECT_TRUE(InkInside(metrics, label, text))
+                << "'" << text << "' in " << NameOf(label.id);
     }
 }
 

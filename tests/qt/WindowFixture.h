@@ -7,11 +7,13 @@
 #include "PixelGeometry.h"
 #include "ScriptedRandom.h"
 
+#include <string_view>
 #include <vector>
 
 #include <QBackingStore>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPaintEvent>
 #include <QRegion>
@@ -22,11 +24,18 @@
 
 namespace mavrilo::testing {
 
-inline constexpr QRgb kCyan = 0xff00ffff;
-inline constexpr QRgb kLightGreen = 0xff80ff80;
-inline constexpr QRgb kLightBlue = 0xff8080ff;
-inline constexpr QRgb kPaleBlue = 0xffc0c0ff;
-inline constexpr QRgb kDarkCyan = 0xff00c0c0;
+// The layout's colours, as the screen shows them.
+inline QRgb Opaque(const Rgb& colour) {
+    return qRgb(colour.red, colour.green, colour.blue);
+}
+inline QRgb BackgroundOf(ControlId id) {
+    return Opaque(*LayoutOf(id)->background);
+}
+inline const QRgb kCyan = Opaque(MainWindowLayout().background);
+inline const QRgb kLightGreen = BackgroundOf(ControlId::Label1);
+inline const QRgb kLightBlue = BackgroundOf(ControlId::Label23);
+inline const QRgb kPaleBlue = BackgroundOf(ControlId::Label17);
+inline const QRgb kDarkCyan = BackgroundOf(ControlId::Label25);
 inline constexpr QRgb kBlack = 0xff000000;
 
 // The draws that deal tiles 1 to 15 in order: a deal that comes out solved.
@@ -148,6 +157,21 @@ inline bool HasInk(const QImage& image, QRect area) {
             if (qGray(image.pixel(x, y)) < 96)
                 return true;
     return false;
+}
+
+// Whether the text's ink, as the font reports its bounds, stays inside the label's area when set
+// where the label sets it: from the top, and from the left or centred on the area.
+inline bool InkInside(const QFontMetrics& metrics, const ControlLayout& label,
+                      std::string_view text) {
+    const QRect area = TextArea(label);
+    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    const QRect ink = metrics.tightBoundingRect(shown);
+    const double left = label.alignment == Alignment::Centre
+                            ? (area.width() - metrics.horizontalAdvance(shown)) / 2.0
+                            : 0.0;
+    return left + ink.left() >= 0 && left + ink.right() + 1 <= area.width() &&
+           metrics.ascent() + ink.top() >= 0 &&
+           metrics.ascent() + ink.bottom() + 1 <= area.height();
 }
 
 } // namespace mavrilo::testing

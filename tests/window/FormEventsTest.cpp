@@ -3,6 +3,7 @@
 #include "FormEvents.h"
 #include "Banner.h"
 #include "Board.h"
+#include "GridTextMeasure.h"
 #include "HitTest.h"
 #include "RecordingControls.h"
 #include "ScriptedRandom.h"
@@ -39,15 +40,14 @@ void ExpectSameForm(const Form& actual, const Form& expected, const std::string&
 
 // A click as the window delivers it: to whatever control is under the point.
 void ClickAt(FormEvents& events, const Form& form, TwipPoint point) {
-    if (const auto control = ControlAt(form, point))
+    if (const auto control = ControlAt(form, point, testing::GridTextMeasure()))
         events.Click(*control);
 }
 
-TwipPoint CentreOfCell(int k) {
-    return {600 + 960 * ((k - 1) % 4) + 360, 720 + 960 * ((k - 1) / 4) + 360};
+TwipPoint CentreOf(ControlId id) {
+    const TwipRect& rect = LayoutOf(id)->rect;
+    return {rect.left + rect.width / 2, rect.top + rect.height / 2};
 }
-
-constexpr TwipPoint kStartPicture{3600, 5300};
 
 TEST(FormEvents, ACellsClickMovesItsTile) {
     Form form;
@@ -111,11 +111,11 @@ TEST(FormEvents, APlayFromDealToBannerAndTheBannerSwallowsClicks) {
                            ValueDrawing(13), ValueDrawing(14), ValueDrawing(12)});
     FormEvents events(form, random);
 
-    ClickAt(events, form, kStartPicture);
+    ClickAt(events, form, CentreOf(ControlId::Image1));
     events.Timer();
     EXPECT_EQ(form.LabelText(ControlId::lbls), "1");
     for (const int k : {15, 11, 12, 16})
-        ClickAt(events, form, CentreOfCell(k));
+        ClickAt(events, form, CentreOf(CellLabel(k)));
     EXPECT_EQ(BoardOf(form), testing::SolvedBoard());
     EXPECT_FALSE(form.IsVisible(ControlId::Label17)) << "completion waits for the tick";
 
@@ -127,7 +127,7 @@ TEST(FormEvents, APlayFromDealToBannerAndTheBannerSwallowsClicks) {
 
     const Form completed = form;
     for (int k = 1; k <= kCellCount; ++k)
-        ClickAt(events, form, CentreOfCell(k));
+        ClickAt(events, form, CentreOf(CellLabel(k)));
     ExpectSameForm(form, completed, "clicks on the banner");
 }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "HitTest.h"
 #include "Banner.h"
+#include "GridTextMeasure.h"
 #include "RecordingControls.h"
 
 #include <vector>
@@ -11,6 +12,7 @@
 namespace mavrilo {
 namespace {
 
+using testing::GridTextMeasure;
 using testing::NameOf;
 
 std::string Describe(std::optional<ControlId> id) {
@@ -23,9 +25,10 @@ struct PointCase {
     std::optional<ControlId> receiver;
 };
 
-void ExpectReceivers(const Form& form, const std::vector<PointCase>& cases) {
+void ExpectReceivers(const Form& form, const std::vector<PointCase>& cases,
+                     const TextMeasure& measure = GridTextMeasure()) {
     for (const PointCase& c : cases)
-        EXPECT_EQ(Describe(ControlAt(form, c.point)), Describe(c.receiver)) << c.where;
+        EXPECT_EQ(Describe(ControlAt(form, c.point, measure)), Describe(c.receiver)) << c.where;
 }
 
 TEST(ControlAt, FindsTheTopmostVisibleControlUnderThePoint) {
@@ -69,7 +72,7 @@ TEST(ControlAt, BannerCoversEveryPointOfTheCells) {
         form.SetLabelVisible(row, true);
     for (int y = 720; y < 4335; y += kTwipsPerPixel) {
         for (int x = 600; x < 4215; x += kTwipsPerPixel) {
-            const auto receiver = ControlAt(form, {x, y});
+            const auto receiver = ControlAt(form, {x, y}, GridTextMeasure());
             ASSERT_TRUE(receiver && *receiver >= ControlId::Label17 &&
                         *receiver <= ControlId::Label22)
                 << x << ", " << y << " lands on " << Describe(receiver);
@@ -84,6 +87,29 @@ TEST(ControlAt, BannerCoversEveryPointOfTheCells) {
                               {"gap outside the banner", {450, 600}, ControlId::Label23},
                               {"start picture still reachable", {2600, 5000}, ControlId::Image1},
                           });
+}
+
+// The caption and the colons take the size of their texts, wherever that reaches past or falls
+// short of the rectangle the table gives them. The caption has a border of two pixels a side.
+TEST(ControlAt, AutoSizeLabelsTakeClicksWhereTheirTextsReach) {
+    const Form form;
+    // The caption 22 characters of 8 by 20 pixels: 180 by 24 from its place at 104, 8.
+    ExpectReceivers(form, {
+                              {"caption past the table's width", {3750, 150}, ControlId::Label26},
+                              {"caption below the table's height", {1600, 420}, ControlId::Label26},
+                              {"just right of the caption", {4260, 150}, std::nullopt},
+                          });
+    // 4 by 10 pixels a character: the caption 92 by 14, a colon 4 by 10.
+    ExpectReceivers(form,
+                    {
+                        {"caption's table width past its text", {3150, 150}, std::nullopt},
+                        {"caption's table height below its text", {1600, 330}, std::nullopt},
+                        {"inside the narrow caption", {2900, 200}, ControlId::Label26},
+                        {"colon's table width past its text", {1100, 4700}, std::nullopt},
+                        {"colon's table height below its text", {1000, 4980}, ControlId::Label25},
+                        {"inside the narrow colon", {1000, 4700}, ControlId::Label28},
+                    },
+                    GridTextMeasure({4, 10}));
 }
 
 TEST(ControlAt, HiddenControlsReceiveNothing) {

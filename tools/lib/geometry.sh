@@ -1,25 +1,27 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
 # Where the window's parts are on the screen of the private X session. Meant to be sourced.
-# Client pixels are the form's twips divided by 15; openbox puts the client area's top-left
-# corner at CLIENT_LEFT, CLIENT_TOP on the screen.
+# The figures come from the layout table: the build writes them into geometry.sh beside the
+# game, and LoadGeometry reads them. Client pixels are the form's twips divided by 15; openbox
+# puts the client area's top-left corner where the game asks, at CLIENT_LEFT, CLIENT_TOP.
 
-CLIENT_LEFT=126
-CLIENT_TOP=22
-CLIENT_WIDTH=325
-CLIENT_HEIGHT=400
+# Reads the geometry of the build that made the executable $1, and names the points the
+# scripts click and look at: the centre of the start picture, Image1, and of the cell that is
+# blank when the game starts, in client pixels.
+LoadGeometry() {
+    local file
+    file="$(dirname "$1")/geometry.sh"
+    [ -r "$file" ] || { echo "no $file: the build writes it beside the game" >&2; exit 1; }
+    source "$file"
+    StartPictureX=$(CentreX $START_PICTURE_RECT)
+    StartPictureY=$(CentreY $START_PICTURE_RECT)
+    BlankCellX=$(CellX "$BLANK_CELL")
+    BlankCellY=$(CellY "$BLANK_CELL")
+}
 
-# Cell k is in column (k - 1) % 4 and row (k - 1) / 4; cell 1's square starts at 40, 48.
-CELL_PITCH=64
-CELL_SIZE=49
-
-# A point of the start picture, Image1, in client pixels.
-StartPictureX=250
-StartPictureY=357
-
-# A point of cell 16, blank when the game starts, in client pixels.
-BlankCellX=264
-BlankCellY=272
+# The centre of a rectangle given as left, top, width and height.
+CentreX() { echo $(($1 + $3 / 2)); }
+CentreY() { echo $(($2 + $4 / 2)); }
 
 # A client pixel's place on the screen.
 ScreenX() { echo $((CLIENT_LEFT + $1)); }
@@ -29,21 +31,27 @@ ScreenY() { echo $((CLIENT_TOP + $1)); }
 # left, top, width and height.
 ScreenBox() { echo "$3x$4+$(ScreenX "$1")+$(ScreenY "$2")"; }
 
-# The top-left corner of cell k's square, in client pixels.
-CellLeft() { echo $((40 + CELL_PITCH * (($1 - 1) % 4))); }
-CellTop() { echo $((48 + CELL_PITCH * (($1 - 1) / 4))); }
+# Cell k's square, in client pixels, as left, top, width and height.
+CellRect() { echo "${CELL_RECTS[$1 - 1]}"; }
 
 # The centre of cell k, in client pixels.
-CellX() { echo $(($(CellLeft "$1") + CELL_SIZE / 2)); }
-CellY() { echo $(($(CellTop "$1") + CELL_SIZE / 2)); }
+CellX() { CentreX $(CellRect "$1"); }
+CellY() { CentreY $(CellRect "$1"); }
 
 # Cell k's square on the screen, shrunk by $2 pixels on each side (none when not given).
 CellBox() {
-    local inset=${2:-0}
-    ScreenBox $(($(CellLeft "$1") + inset)) $(($(CellTop "$1") + inset)) \
-        $((CELL_SIZE - 2 * inset)) $((CELL_SIZE - 2 * inset))
+    local inset=${2:-0} left top width height
+    read -r left top width height <<<"$(CellRect "$1")"
+    ScreenBox $((left + inset)) $((top + inset)) $((width - 2 * inset)) $((height - 2 * inset))
 }
 
-# The seconds field, lbls, and the sixteen cells with a margin, on the screen.
-SecondsBox() { ScreenBox 136 320 41 41; }
-BoardBox() { ScreenBox 32 40 257 257; }
+# The seconds field, lbls, on the screen.
+SecondsBox() { ScreenBox $SECONDS_RECT; }
+
+# The sixteen cells with a margin of 8 pixels, on the screen.
+BoardBox() {
+    local left top right bottom width height
+    read -r left top width height <<<"$(CellRect 1)"
+    read -r right bottom width height <<<"$(CellRect ${#CELL_RECTS[@]})"
+    ScreenBox $((left - 8)) $((top - 8)) $((right + width - left + 16)) $((bottom + height - top + 16))
+}

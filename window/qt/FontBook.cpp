@@ -12,9 +12,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QRawFont>
 #include <QString>
-#include <QtEndian>
 
 namespace mavrilo {
 
@@ -143,9 +141,10 @@ QFont Unfitted(FontGroup group, const QString& davidFamily) {
     return font;
 }
 
-QFont FittedAtRunTime(FontGroup group, QFont font) {
+QFont Fitted(FontGroup group, QFont font) {
     const std::vector<Placement> placements = PlacementsOf(group);
-    if (placements.empty())
+    // The system font is the desktop's choice, left as it is.
+    if (SpecOf(group).face == FontFace::System || placements.empty())
         return font;
     Extent extent = Measure(font, placements);
     // Too tall: smaller; then, at that size, too wide: condensed.
@@ -154,69 +153,22 @@ QFont FittedAtRunTime(FontGroup group, QFont font) {
     return font;
 }
 
-// A face whose fitting was measured when this was written: David CLM as culmus 0.133 ships it
-// (Debian 12). Each font file it draws from is known by its head table's checksum, which any
-// change to the file changes.
-struct MeasuredFit {
-    FontGroup group;
-    int pixelSize;
-    int stretch;
-    quint32 fileChecksum;
-};
-constexpr std::string_view kMeasuredFamily = "David CLM";
-constexpr quint32 kDavidClmMedium = 0x88aee97a;
-constexpr quint32 kDavidClmBold = 0xe9ec9056;
-constexpr std::array<MeasuredFit, 3> kMeasuredFits = {{
-    {FontGroup::Tiles, 48, 100, kDavidClmBold},
-    {FontGroup::Clock, 48, 89, kDavidClmMedium},
-    {FontGroup::Banner, 29, 100, kDavidClmMedium},
-}};
-
-std::optional<quint32> FileChecksum(const QFont& font) {
-    const QByteArray head = QRawFont::fromFont(font).fontTable("head");
-    if (head.size() < 12)
-        return std::nullopt;
-    return qFromBigEndian<quint32>(head.constData() + 8);
-}
-
-// The measured fonts, where the face installed is the one measured. Checking a file loads the
-// font engine that drawing needs next anyway; the banner's is loaded only once it shows.
-std::optional<std::array<QFont, kFontGroupCount>>
-MeasuredFonts(const std::array<QFont, kFontGroupCount>& unfitted, const QString& davidFamily) {
-    if (davidFamily != QLatin1String(kMeasuredFamily.data(), kMeasuredFamily.size()))
-        return std::nullopt;
-    std::array<QFont, kFontGroupCount> fonts = unfitted;
-    std::vector<quint32> checked;
-    for (const MeasuredFit& fit : kMeasuredFits) {
-        QFont& font = fonts[static_cast<std::size_t>(fit.group)];
-        font.setPixelSize(fit.pixelSize);
-        font.setStretch(fit.stretch);
-        if (std::ranges::find(checked, fit.fileChecksum) != checked.end())
-            continue;
-        if (FileChecksum(font) != fit.fileChecksum)
-            return std::nullopt;
-        checked.push_back(fit.fileChecksum);
-    }
-    return fonts;
-}
-
 } // namespace
 
-FontBook::FontBook(Fitting fitting) {
-    const QString davidFamily = DavidFamily();
-    for (std::size_t group = 0; group < kFontGroupCount; ++group)
-        fonts_[group] = Unfitted(static_cast<FontGroup>(group), davidFamily);
-    if (fitting == Fitting::MeasuredWhereKnown) {
-        if (const auto measured = MeasuredFonts(fonts_, davidFamily)) {
-            fonts_ = *measured;
-            usesMeasuredFits_ = true;
-            return;
-        }
-    }
-    for (std::size_t group = 0; group < kFontGroupCount; ++group) {
-        if (SpecOf(static_cast<FontGroup>(group)).face != FontFace::System)
-            fonts_[group] = FittedAtRunTime(static_cast<FontGroup>(group), fonts_[group]);
-    }
+FontBook::FontBook() : davidFamily_(DavidFamily()) {}
+
+const QFont& FontBook::FontOf(FontGroup group) const {
+    std::optional<QFont>& font = fonts_[static_cast<std::size_t>(group)];
+    if (!font)
+        font = Fitted(group, Unfitted(group, davidFamily_));
+    return *font;
+}
+
+PixelSize FontBook::SizeOf(FontGroup font, std::string_view text) const {
+    const QFontMetrics metrics(FontOf(font));
+    return {metrics.horizontalAdvance(
+                QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))),
+            metrics.height()};
 }
 
 } // namespace mavrilo

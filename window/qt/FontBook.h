@@ -3,12 +3,14 @@
 #pragma once
 
 #include "ControlId.h"
+#include "ControlRect.h"
 #include "Layout.h"
 
 #include <array>
-#include <cstdint>
+#include <optional>
 
 #include <QFont>
+#include <QString>
 
 namespace mavrilo {
 
@@ -17,26 +19,22 @@ namespace mavrilo {
 // enough that every text its labels can show stays whole: the tiles, every value of the
 // seconds and the minutes, the hours up to 99 and the banner's rows. David CLM needs only the
 // clock condensed; a fallback face may need more.
-class FontBook {
+class FontBook final : public TextMeasure {
 public:
-    // Where the installed face is one whose fitting was measured and kept with the program,
-    // start-up takes the kept values instead of fitting; every other face is fitted.
-    enum class Fitting : std::uint8_t { MeasuredWhereKnown, AtRunTime };
+    FontBook();
 
-    explicit FontBook(Fitting fitting = Fitting::MeasuredWhereKnown);
-
-    [[nodiscard]] const QFont& FontOf(FontGroup group) const {
-        return fonts_[static_cast<std::size_t>(group)];
-    }
+    // Each group is fitted when its font is first asked for, so that start-up builds no font
+    // engine for the banner, which shows only once the board is solved.
+    [[nodiscard]] const QFont& FontOf(FontGroup group) const;
     [[nodiscard]] const QFont& FontOf(ControlId label) const {
         return FontOf(LayoutOf(label)->font);
     }
 
-    [[nodiscard]] bool UsesMeasuredFits() const { return usesMeasuredFits_; }
+    [[nodiscard]] PixelSize SizeOf(FontGroup font, std::string_view text) const override;
 
 private:
-    std::array<QFont, kFontGroupCount> fonts_;
-    bool usesMeasuredFits_ = false;
+    QString davidFamily_;
+    mutable std::array<std::optional<QFont>, kFontGroupCount> fonts_;
 };
 
 } // namespace mavrilo

@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "FormPainter.h"
 
+#include "ControlRect.h"
 #include "PixelGeometry.h"
 
 #include <algorithm>
 #include <array>
 #include <ranges>
-
-#include <QFontMetrics>
+#include <string>
 
 namespace mavrilo {
 
@@ -50,20 +50,8 @@ void PaintSunkenEdge(QPainter& painter, QRect rect) {
     painter.restore();
 }
 
-// An auto-size label takes the size of its text in its font.
-QRect LabelRect(const ControlLayout& label, const QFont& font, const QString& text) {
-    QRect rect = ToPixels(label.rect);
-    if (label.autoSize) {
-        const QFontMetrics metrics(font);
-        const int inset = label.border ? 2 * kBorderPixels : 0;
-        rect.setSize({metrics.horizontalAdvance(text) + inset, metrics.height() + inset});
-    }
-    return rect;
-}
-
-void PaintLabel(QPainter& painter, const ControlLayout& label, const QFont& font,
+void PaintLabel(QPainter& painter, const ControlLayout& label, QRect rect, const QFont& font,
                 const QString& text) {
-    const QRect rect = LabelRect(label, font, text);
     if (label.background)
         painter.fillRect(rect, ToColor(*label.background));
     if (label.border)
@@ -91,29 +79,25 @@ void PaintForm(QPainter& painter, const Form& form, const FontBook& fonts,
     for (const ControlLayout& control : std::views::reverse(StackingOrder())) {
         if (!form.IsVisible(control.id))
             continue;
-        const QFont& font = fonts.FontOf(control.font);
-        const QString text = QString::fromStdString(form.LabelText(control.id));
+        const std::string text = form.LabelText(control.id);
+        const QRect rect = ToPixels(RectOf(control, text, fonts));
         // Drawn only within the region anyway: skipping a control outside it changes no pixel
         // and is what makes a small repaint cheap.
-        if (!region.intersects(DrawnRect(control, font, text)))
+        if (!region.intersects(rect))
             continue;
         switch (control.kind) {
         case ControlKind::Label:
-            PaintLabel(painter, control, font, text);
+            PaintLabel(painter, control, rect, fonts.FontOf(control.font),
+                       QString::fromStdString(text));
             break;
         case ControlKind::Line:
-            painter.fillRect(ToPixels(control.rect), Qt::black);
+            painter.fillRect(rect, Qt::black);
             break;
         case ControlKind::Image:
-            painter.drawImage(ToPixels(control.rect).topLeft(), startPicture);
+            painter.drawImage(rect.topLeft(), startPicture);
             break;
         }
     }
-}
-
-QRect DrawnRect(const ControlLayout& control, const QFont& font, const QString& text) {
-    return control.kind == ControlKind::Label ? LabelRect(control, font, text)
-                                              : ToPixels(control.rect);
 }
 
 } // namespace mavrilo

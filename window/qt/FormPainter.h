@@ -5,12 +5,9 @@
 #include "FontBook.h"
 #include "Form.h"
 
-#include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <QRect>
 #include <QRegion>
-#include <QString>
 
 namespace mavrilo {
 
@@ -18,8 +15,5 @@ namespace mavrilo {
 // that reaches into the region, from the bottom of the stacking order to the top.
 void PaintForm(QPainter& painter, const Form& form, const FontBook& fonts,
                const QImage& startPicture, const QRegion& region);
-
-// The pixels a control covers when drawn with the text; nothing it draws falls outside them.
-[[nodiscard]] QRect DrawnRect(const ControlLayout& control, const QFont& font, const QString& text);
 
 } // namespace mavrilo

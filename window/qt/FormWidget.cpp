@@ -4,6 +4,7 @@
 
 #include "AccessibleForm.h"
 #include "AccessibleParts.h"
+#include "ControlRect.h"
 #include "FormPainter.h"
 #include "HitTest.h"
 #include "Pictures.h"
@@ -56,7 +57,7 @@ void FormWidget::Press(ControlId control) {
 std::optional<ControlId> FormWidget::ControlUnder(QPointF position) const {
     const QPoint pixel(static_cast<int>(std::floor(position.x())),
                        static_cast<int>(std::floor(position.y())));
-    return ControlAt(form_, ToTwips(pixel));
+    return ControlAt(form_, ToTwips(pixel), fonts_);
 }
 
 template <typename Event> void FormWidget::Route(Event event) {
@@ -75,8 +76,7 @@ template <typename Event> void FormWidget::Route(Event event) {
 QRegion FormWidget::ExtentOf(const std::vector<ControlLook>& looks) const {
     QRegion region;
     for (const ControlLook& look : looks)
-        region += DrawnRect(*LayoutOf(look.id), fonts_.FontOf(look.id),
-                            QString::fromStdString(look.text));
+        region += ToPixels(RectOf(*LayoutOf(look.id), look.text, fonts_));
     return region;
 }
 

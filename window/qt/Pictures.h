@@ -6,7 +6,8 @@
 
 namespace mavrilo {
 
-// The pictures as images over the pixels the executable carries: nothing is decoded or copied.
+// The pictures the executable carries, drawn from its own pages or inflated when first asked
+// for.
 
 // The start picture drawn for the smallest scale at or above the device pixel ratio (the largest
 // beyond it), so that Qt at most scales it down; its own ratio makes it paint at its logical

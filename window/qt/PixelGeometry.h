@@ -10,9 +10,6 @@
 
 namespace mavrilo {
 
-// The single border: a sunken edge two pixels thick.
-inline constexpr int kBorderPixels = 2;
-
 [[nodiscard]] QRect ToPixels(const TwipRect& rect);
 [[nodiscard]] TwipPoint ToTwips(QPoint pixel);
 [[nodiscard]] QColor ToColor(const Rgb& rgb);

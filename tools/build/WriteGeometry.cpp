@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Mavrilo developers
+// Runs at build time only: writes where the window and its parts are, in client pixels, as a
+// shell file for the scripts that click and look at the real window (tools/lib/geometry.sh
+// reads it), so that the layout table stays the one source of every rectangle.
+//
+//     write-geometry OUTPUT
+#include "Board.h"
+#include "Layout.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+using mavrilo::ControlId;
+using mavrilo::kTwipsPerPixel;
+using mavrilo::LayoutOf;
+using mavrilo::TwipRect;
+
+std::string Pixels(const TwipRect& rect) {
+    return "\"" + std::to_string(rect.left / kTwipsPerPixel) + " " +
+           std::to_string(rect.top / kTwipsPerPixel) + " " +
+           std::to_string(rect.width / kTwipsPerPixel) + " " +
+           std::to_string(rect.height / kTwipsPerPixel) + "\"";
+}
+
+std::string Geometry() {
+    const mavrilo::WindowLayout& window = mavrilo::MainWindowLayout();
+    std::string text =
+        "# Made by the build from the layout table: the client area's place on the\n"
+        "# screen, and rectangles as left, top, width and height in client pixels.\n";
+    text += "CLIENT_LEFT=" + std::to_string(window.position.x / kTwipsPerPixel) + "\n";
+    text += "CLIENT_TOP=" + std::to_string(window.position.y / kTwipsPerPixel) + "\n";
+    text += "CLIENT_WIDTH=" + std::to_string(window.clientWidth / kTwipsPerPixel) + "\n";
+    text += "CLIENT_HEIGHT=" + std::to_string(window.clientHeight / kTwipsPerPixel) + "\n";
+    text += "# Cell k at index k - 1.\nCELL_RECTS=(";
+    int blankCell = 0;
+    for (int k = 1; k <= mavrilo::kCellCount; ++k) {
+        const mavrilo::ControlLayout& cell = *LayoutOf(mavrilo::CellLabel(k));
+        text += (k > 1 ? " " : "") + Pixels(cell.rect);
+        if (cell.textAtStart == mavrilo::kBlank)
+            blankCell = k;
+    }
+    text += ")\n";
+    text += "BLANK_CELL=" + std::to_string(blankCell) + "\n";
+    text += "SECONDS_RECT=" + Pixels(LayoutOf(ControlId::lbls)->rect) + "\n";
+    text += "START_PICTURE_RECT=" + Pixels(LayoutOf(ControlId::Image1)->rect) + "\n";
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: write-geometry OUTPUT\n");
+        return 2;
+    }
+    const std::string text = Geometry();
+    std::FILE* output = std::fopen(argv[1], "wb");
+    const bool written = output && std::fwrite(text.data(), 1, text.size(), output) == text.size();
+    if (!output || std::fclose(output) != 0 || !written) {
+        std::fprintf(stderr, "write-geometry: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
