@@ -5,6 +5,7 @@
 #include "Board.h"
 #include "Clock.h"
 #include "Deal.h"
+#include "GridTextMeasure.h"
 #include "HitTest.h"
 #include "RecordingControls.h"
 #include "ScriptedRandom.h"
@@ -136,12 +137,13 @@ TEST(AccessibleParts, APressLandsWhereAClickWould) {
     for (int k = 1; k <= kCellCount; ++k)
         pressable.push_back(CellLabel(k));
     Form form;
+    const testing::GridTextMeasure measure;
     for (const ControlId id : pressable)
-        EXPECT_EQ(ControlAt(form, PressPoint(id)), id) << testing::NameOf(id);
+        EXPECT_EQ(ControlAt(form, PressPoint(id), measure), id) << testing::NameOf(id);
     ShowBanner(form);
-    EXPECT_EQ(ControlAt(form, PressPoint(ControlId::Image1)), ControlId::Image1);
+    EXPECT_EQ(ControlAt(form, PressPoint(ControlId::Image1), measure), ControlId::Image1);
     for (int k = 1; k <= kCellCount; ++k) {
-        const auto landed = ControlAt(form, PressPoint(CellLabel(k)));
+        const auto landed = ControlAt(form, PressPoint(CellLabel(k)), measure);
         ASSERT_TRUE(landed) << "cell " << k;
         EXPECT_EQ(PartOf(*landed), AccessiblePart::Banner) << "cell " << k;
     }

@@ -18,11 +18,13 @@ using mavrilo::kTwipsPerPixel;
 using mavrilo::LayoutOf;
 using mavrilo::TwipRect;
 
+// Appended piece by piece: GCC 12 warns of an overlap in a chain of additions.
 std::string Pixels(const TwipRect& rect) {
-    return "\"" + std::to_string(rect.left / kTwipsPerPixel) + " " +
-           std::to_string(rect.top / kTwipsPerPixel) + " " +
-           std::to_string(rect.width / kTwipsPerPixel) + " " +
-           std::to_string(rect.height / kTwipsPerPixel) + "\"";
+    std::string text = "\"";
+    for (const int twips : {rect.left, rect.top, rect.width, rect.height})
+        text.append(std::to_string(twips / kTwipsPerPixel)).append(" ");
+    text.back() = '"';
+    return text;
 }
 
 std::string Geometry() {
@@ -38,7 +40,7 @@ std::string Geometry() {
     int blankCell = 0;
     for (int k = 1; k <= mavrilo::kCellCount; ++k) {
         const mavrilo::ControlLayout& cell = *LayoutOf(mavrilo::CellLabel(k));
-        text += (k > 1 ? " " : "") + Pixels(cell.rect);
+        text.append(k > 1 ? " " : "").append(Pixels(cell.rect));
         if (cell.textAtStart == mavrilo::kBlank)
             blankCell = k;
     }

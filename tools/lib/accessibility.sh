@@ -1,26 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
 # A private accessibility bus, where assistive technology reads the game as a screen reader
-# would. Source it after tools/lib/xsession.sh; StartAccessibilityBus sets
-# DBUS_SESSION_BUS_ADDRESS, and everything started here ends with the shell.
+# would. Source it after tools/lib/xsession.sh; StartAccessibilityBus starts the session's bus
+# too, and everything started here ends with the session.
 
-# A session bus of the test's own, so that nothing reaches the user's desktop.
-StartSessionBus() {
-    # The bus starts at-spi's launcher on demand and hands it its environment: the
-    # accessibility status then lives in memory, never in the user's settings, and no X server
-    # is told about the bus.
-    GSETTINGS_BACKEND=memory env -u DISPLAY -u WAYLAND_DISPLAY dbus-daemon --session --fork \
-        --nopidfile --print-address=3 --print-pid=4 \
-        3>"$XSESSION_DIR/session-bus" 4>"$XSESSION_DIR/session-bus.pid" ||
-        Fail "the session bus did not start"
-    XSESSION_PIDS+=("$(cat "$XSESSION_DIR/session-bus.pid")")
-    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$XSESSION_DIR/session-bus")
-    export DBUS_SESSION_BUS_ADDRESS
-}
-
-# Switches accessibility on, as a screen reader does when it starts: at-spi's bus launcher starts
-# the accessibility bus and its registry, and Qt programs started from now on join it.
+# Switches accessibility on, as a screen reader does when it starts: the session's bus starts
+# at-spi's bus launcher on demand, which starts the accessibility bus and its registry, and Qt
+# programs started from now on join it.
 StartAccessibilityBus() {
+    # The launcher keeps the accessibility status in memory, never in the user's settings.
+    mkdir -p "$XSESSION_DIR/session-bus/services"
+    cat >"$XSESSION_DIR/session-bus/services/org.a11y.Bus.service" <<SERVICE
+[D-BUS Service]
+Name=org.a11y.Bus
+Exec=/usr/bin/env GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher
+SERVICE
     StartSessionBus
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \

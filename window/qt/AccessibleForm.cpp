@@ -293,8 +293,7 @@ public:
     }
     // The same hit-testing as a click: the part of the topmost visible control there.
     QAccessibleInterface* childAt(int x, int y) const override {
-        const QPoint pixel = widget_.mapFromGlobal(QPoint(x, y));
-        const auto control = ControlAt(widget_.form(), ToTwips(pixel));
+        const auto control = widget_.ControlUnder(widget_.mapFromGlobal(QPointF(x, y)));
         const auto part = control ? PartOf(*control) : std::nullopt;
         return part ? Part(*part) : nullptr;
     }

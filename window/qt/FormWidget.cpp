@@ -50,7 +50,7 @@ void FormWidget::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void FormWidget::Press(ControlId control) {
-    if (const auto target = ControlAt(form_, PressPoint(control)))
+    if (const auto target = ControlAt(form_, PressPoint(control), fonts_))
         Route([this, clicked = *target] { events_.Click(clicked); });
 }
 

@@ -34,13 +34,15 @@ public:
     // and routed as a mouse click is.
     void Press(ControlId control);
 
+    // The topmost visible control under a point of the widget, in logical pixels.
+    [[nodiscard]] std::optional<ControlId> ControlUnder(QPointF position) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    [[nodiscard]] std::optional<ControlId> ControlUnder(QPointF position) const;
     // Hands one event to the form, then lets the timer follow the form and repaints what the
     // event changed, once.
     template <typename Event> void Route(Event event);
