@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "DisplayChoice.h"
 
+#include "SessionPlatform.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -182,17 +184,29 @@ std::string PrepareDisplay() {
             qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(choice.platforms));
         return choice.problem;
     }
+    const auto order =
+        PlatformsToTry({Environment("XDG_SESSION_TYPE"), Environment("XDG_CURRENT_DESKTOP")});
+    // A Wayland compositor is looked for only where one is named: libwayland's default socket
+    // name alone is no sign of a session.
     const bool waylandNamed = !Environment("WAYLAND_DISPLAY").empty();
-    std::string x11 = X11Problem(!waylandNamed);
-    if (x11.empty()) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        return {};
+    std::string x11Problem;
+    for (const Platform platform : order) {
+        if (platform == Platform::kWayland && waylandNamed && WaylandProblem().empty()) {
+            qputenv("QT_QPA_PLATFORM", "wayland");
+            return {};
+        }
+        // The socket alone suffices where nothing else is left to try.
+        if (platform != Platform::kX11)
+            continue;
+        x11Problem = X11Problem(platform == order.back() || !waylandNamed);
+        if (x11Problem.empty()) {
+            qputenv("QT_QPA_PLATFORM", "xcb");
+            return {};
+        }
     }
-    if (waylandNamed && WaylandProblem().empty()) {
-        qputenv("QT_QPA_PLATFORM", "wayland");
-        return {};
-    }
-    return x11;
+    // Where nothing answers, the X11 display's problem says what the user most likely has to
+    // mend, as it always did.
+    return x11Problem;
 }
 
 std::string DescribePlatformFailure() {

@@ -14,8 +14,8 @@ inline constexpr std::string_view kNoDisplayMessage =
     "Mavrilo needs a graphical display, and none could be reached.";
 
 // Chooses the platform before Qt starts: the first entry of QT_QPA_PLATFORM's list
-// ("wayland;xcb") that can work where the user set it, else X11 where its display can be reached
-// (the window's position and taskbar hint hold there), else Wayland where a compositor answers.
+// ("wayland;xcb") that can work where the user set it, else the first of the session's platforms
+// (PlatformsToTry) whose display answers; Wayland only where WAYLAND_DISPLAY names a compositor.
 // Sets QT_QPA_PLATFORM to the choice. Returns the sentence to show when nothing usable is there,
 // empty otherwise.
 [[nodiscard]] std::string PrepareDisplay();

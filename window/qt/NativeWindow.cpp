@@ -2,9 +2,13 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "NativeWindow.h"
 
+#include "TaskbarEntry.h"
+
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include <QCoreApplication>
@@ -26,9 +30,19 @@ constexpr std::uint32_t kMotifTitle = 0x8;
 constexpr std::uint32_t kMotifMenu = 0x10;
 
 // The atoms the frame hints use, in the order of the enumeration.
-enum HintAtom { kState, kSkipTaskbar, kMotifHints, kHintAtomCount };
+enum HintAtom {
+    kState,
+    kSkipTaskbar,
+    kMotifHints,
+    kSupportingWmCheck,
+    kWmName,
+    kUtf8String,
+    kHintAtomCount
+};
 constexpr std::array<std::string_view, kHintAtomCount> kHintAtomNames = {
-    "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_MOTIF_WM_HINTS"};
+    "_NET_WM_STATE",   "_NET_WM_STATE_SKIP_TASKBAR",
+    "_MOTIF_WM_HINTS", "_NET_SUPPORTING_WM_CHECK",
+    "_NET_WM_NAME",    "UTF8_STRING"};
 
 // Qt's X11 connection; null on every other platform (offscreen reports an X11 interface too,
 // but without a connection).
@@ -51,6 +65,47 @@ std::array<xcb_atom_t, kHintAtomCount> HintAtoms(xcb_connection_t* connection) {
         std::free(reply);
     }
     return atoms;
+}
+
+// The value of a window's property, as bytes; empty where the window or property is missing or
+// of another type.
+std::string WindowProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                           xcb_atom_t type) {
+    // Far more than any window manager's name.
+    constexpr std::uint32_t kLongest = 256;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, type, 0, kLongest / 4),
+        nullptr);
+    std::string value;
+    if (reply != nullptr && reply->type == type)
+        value.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                     static_cast<std::size_t>(xcb_get_property_value_length(reply)));
+    std::free(reply);
+    return value;
+}
+
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    const xcb_window_t root = geometry != nullptr ? geometry->root : xcb_window_t{XCB_WINDOW_NONE};
+    std::free(geometry);
+    return root;
+}
+
+// The name that the running window manager gives itself, as EWMH has it: the window that
+// _NET_SUPPORTING_WM_CHECK names on the root carries _NET_WM_NAME. Empty where none says.
+std::string WindowManagerName(xcb_connection_t* connection, xcb_window_t root,
+                              const std::array<xcb_atom_t, kHintAtomCount>& atoms) {
+    if (atoms[kSupportingWmCheck] == XCB_ATOM_NONE || atoms[kWmName] == XCB_ATOM_NONE ||
+        atoms[kUtf8String] == XCB_ATOM_NONE)
+        return {};
+    const std::string check =
+        WindowProperty(connection, root, atoms[kSupportingWmCheck], XCB_ATOM_WINDOW);
+    if (check.size() != sizeof(xcb_window_t))
+        return {};
+    xcb_window_t manager = 0;
+    std::copy(check.begin(), check.end(), reinterpret_cast<char*>(&manager));
+    return WindowProperty(connection, manager, atoms[kWmName], atoms[kUtf8String]);
 }
 
 class DestroyWatch final : public QAbstractNativeEventFilter {
@@ -80,7 +135,10 @@ void SetFrameHints(QWidget& window) {
     const auto id = static_cast<xcb_window_t>(window.winId());
     const auto atoms = HintAtoms(connection);
 
-    if (atoms[kState] != XCB_ATOM_NONE && atoms[kSkipTaskbar] != XCB_ATOM_NONE)
+    const char* desktops = std::getenv("XDG_CURRENT_DESKTOP");
+    if (atoms[kState] != XCB_ATOM_NONE && atoms[kSkipTaskbar] != XCB_ATOM_NONE &&
+        AsksForNoTaskbarEntry(desktops != nullptr ? desktops : "",
+                              WindowManagerName(connection, RootOf(connection, id), atoms)))
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms[kState], XCB_ATOM_ATOM, 32,
                             1, &atoms[kSkipTaskbar]);
 

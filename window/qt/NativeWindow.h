@@ -9,7 +9,8 @@
 
 namespace mavrilo {
 
-// Asks the window manager for no taskbar button, and for a frame that can be moved and closed
+// Asks the window manager for no taskbar button where the desktop's switcher still finds the
+// window then (AsksForNoTaskbarEntry), and for a frame that can be moved and closed
 // but not resized, minimized or maximized. On X11 the state must be on the native window before
 // Qt first maps it; Qt then keeps it when it adds its own states. Elsewhere the platform has
 // only the fixed size and the window's flags to go by, and nothing is done here.
