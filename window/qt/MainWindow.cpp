@@ -4,9 +4,12 @@
 
 #include "FormWidget.h"
 #include "Layout.h"
-#include "NativeWindow.h"
 #include "Pictures.h"
 #include "PixelGeometry.h"
+#include "TaskbarEntry.h"
+#include "X11Window.h"
+
+#include <cstdlib>
 
 #include <QIcon>
 #include <QPixmap>
@@ -30,8 +33,13 @@ std::unique_ptr<FormWidget> CreateMainWindow(std::unique_ptr<RandomSource> rando
 }
 
 void ShowMainWindow(QWidget& window) {
-    SetFrameHints(window);
+    const char* desktops = std::getenv("XDG_CURRENT_DESKTOP");
+    x11::SetFrameHints(window, AsksForNoTaskbarEntry(desktops != nullptr ? desktops : "",
+                                                     x11::WindowManagerName(window))
+                                   ? x11::Taskbar::LeftOut
+                                   : x11::Taskbar::Listed);
     window.show();
+    x11::QuitWhenDestroyed(window);
 }
 
 } // namespace mavrilo

@@ -16,7 +16,8 @@ namespace mavrilo {
 [[nodiscard]] std::unique_ptr<FormWidget>
 CreateMainWindow(std::unique_ptr<RandomSource> random = std::make_unique<ClockSeededRandom>());
 
-// Shows the window with its frame hints, which must be on the native window before it is mapped.
+// Shows the window with its frame hints, which must be on the native window before it is mapped;
+// the event loop ends when the window is closed or destroyed.
 void ShowMainWindow(QWidget& window);
 
 } // namespace mavrilo

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
-#include "NativeWindow.h"
-
-#include "TaskbarEntry.h"
+#include "X11Window.h"
 
 #include <algorithm>
 #include <array>
@@ -11,13 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
 
-namespace mavrilo {
+namespace mavrilo::x11 {
 
 namespace {
 
@@ -30,19 +29,9 @@ constexpr std::uint32_t kMotifTitle = 0x8;
 constexpr std::uint32_t kMotifMenu = 0x10;
 
 // The atoms the frame hints use, in the order of the enumeration.
-enum HintAtom {
-    kState,
-    kSkipTaskbar,
-    kMotifHints,
-    kSupportingWmCheck,
-    kWmName,
-    kUtf8String,
-    kHintAtomCount
-};
+enum HintAtom { kState, kSkipTaskbar, kMotifHints, kHintAtomCount };
 constexpr std::array<std::string_view, kHintAtomCount> kHintAtomNames = {
-    "_NET_WM_STATE",   "_NET_WM_STATE_SKIP_TASKBAR",
-    "_MOTIF_WM_HINTS", "_NET_SUPPORTING_WM_CHECK",
-    "_NET_WM_NAME",    "UTF8_STRING"};
+    "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_MOTIF_WM_HINTS"};
 
 // Qt's X11 connection; null on every other platform (offscreen reports an X11 interface too,
 // but without a connection).
@@ -51,15 +40,22 @@ xcb_connection_t* X11Connection() {
     return x11 != nullptr ? x11->connection() : nullptr;
 }
 
+// What names a window manager: the window it keeps to say so, its name there, and that name's
+// type, in the order of the enumeration.
+enum ManagerAtom { kSupportingWmCheck, kWmName, kUtf8String, kManagerAtomCount };
+constexpr std::array<std::string_view, kManagerAtomCount> kManagerAtomNames = {
+    "_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME", "UTF8_STRING"};
+
 // Sends every request before reading the first reply, so that the server is waited on once.
-std::array<xcb_atom_t, kHintAtomCount> HintAtoms(xcb_connection_t* connection) {
-    std::array<xcb_intern_atom_cookie_t, kHintAtomCount> cookies{};
-    for (std::size_t i = 0; i < kHintAtomCount; ++i)
-        cookies[i] =
-            xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(kHintAtomNames[i].size()),
-                            kHintAtomNames[i].data());
-    std::array<xcb_atom_t, kHintAtomCount> atoms{};
-    for (std::size_t i = 0; i < kHintAtomCount; ++i) {
+template <std::size_t N>
+std::array<xcb_atom_t, N> Atoms(xcb_connection_t* connection,
+                                const std::array<std::string_view, N>& names) {
+    std::array<xcb_intern_atom_cookie_t, N> cookies{};
+    for (std::size_t i = 0; i < N; ++i)
+        cookies[i] = xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(names[i].size()),
+                                     names[i].data());
+    std::array<xcb_atom_t, N> atoms{};
+    for (std::size_t i = 0; i < N; ++i) {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
         atoms[i] = reply != nullptr ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
         std::free(reply);
@@ -94,10 +90,9 @@ xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
 
 // The name that the running window manager gives itself, as EWMH has it: the window that
 // _NET_SUPPORTING_WM_CHECK names on the root carries _NET_WM_NAME. Empty where none says.
-std::string WindowManagerName(xcb_connection_t* connection, xcb_window_t root,
-                              const std::array<xcb_atom_t, kHintAtomCount>& atoms) {
-    if (atoms[kSupportingWmCheck] == XCB_ATOM_NONE || atoms[kWmName] == XCB_ATOM_NONE ||
-        atoms[kUtf8String] == XCB_ATOM_NONE)
+std::string ManagerName(xcb_connection_t* connection, xcb_window_t root) {
+    const auto atoms = Atoms(connection, kManagerAtomNames);
+    if (std::ranges::count(atoms, xcb_atom_t{XCB_ATOM_NONE}) > 0)
         return {};
     const std::string check =
         WindowProperty(connection, root, atoms[kSupportingWmCheck], XCB_ATOM_WINDOW);
@@ -108,9 +103,12 @@ std::string WindowManagerName(xcb_connection_t* connection, xcb_window_t root,
     return WindowProperty(connection, manager, atoms[kWmName], atoms[kUtf8String]);
 }
 
-class DestroyWatch final : public QAbstractNativeEventFilter {
+// A child of the window, so that it goes with it; a filter takes itself off the application's
+// list when it is destroyed.
+class DestroyWatch final : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit DestroyWatch(xcb_window_t window) : window_(window) {}
+    explicit DestroyWatch(QWidget& window)
+        : QObject(&window), window_(static_cast<xcb_window_t>(window.winId())) {}
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t")
@@ -128,17 +126,15 @@ private:
 
 } // namespace
 
-void SetFrameHints(QWidget& window) {
+void SetFrameHints(QWidget& window, Taskbar taskbar) {
     xcb_connection_t* connection = X11Connection();
     if (connection == nullptr)
         return;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const auto atoms = HintAtoms(connection);
+    const auto atoms = Atoms(connection, kHintAtomNames);
 
-    const char* desktops = std::getenv("XDG_CURRENT_DESKTOP");
-    if (atoms[kState] != XCB_ATOM_NONE && atoms[kSkipTaskbar] != XCB_ATOM_NONE &&
-        AsksForNoTaskbarEntry(desktops != nullptr ? desktops : "",
-                              WindowManagerName(connection, RootOf(connection, id), atoms)))
+    if (taskbar == Taskbar::LeftOut && atoms[kState] != XCB_ATOM_NONE &&
+        atoms[kSkipTaskbar] != XCB_ATOM_NONE)
         xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, atoms[kState], XCB_ATOM_ATOM, 32,
                             1, &atoms[kSkipTaskbar]);
 
@@ -153,12 +149,17 @@ void SetFrameHints(QWidget& window) {
     xcb_flush(connection);
 }
 
-std::unique_ptr<QAbstractNativeEventFilter> QuitWhenDestroyed(QWidget& window) {
-    if (X11Connection() == nullptr)
-        return nullptr;
-    auto watch = std::make_unique<DestroyWatch>(static_cast<xcb_window_t>(window.winId()));
-    QCoreApplication::instance()->installNativeEventFilter(watch.get());
-    return watch;
+std::string WindowManagerName(QWidget& window) {
+    xcb_connection_t* connection = X11Connection();
+    if (connection == nullptr)
+        return {};
+    return ManagerName(connection, RootOf(connection, static_cast<xcb_window_t>(window.winId())));
 }
 
-} // namespace mavrilo
+void QuitWhenDestroyed(QWidget& window) {
+    if (X11Connection() == nullptr)
+        return;
+    QCoreApplication::instance()->installNativeEventFilter(new DestroyWatch(window));
+}
+
+} // namespace mavrilo::x11
