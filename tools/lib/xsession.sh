@@ -41,6 +41,9 @@ WaitFor() {
 }
 
 StartXSession() {
+    # The private session is no desktop: what the user's own session says of itself must not
+    # steer the game's choices here.
+    unset XDG_SESSION_TYPE XDG_CURRENT_DESKTOP
     # -displayfd picks a free display number, so tests never collide on a fixed one;
     # XSESSION_SCREEN sets another screen size than the tests' own.
     Xvfb -displayfd 3 -screen 0 "${XSESSION_SCREEN:-800x600x24}" -nolisten tcp 3>"$XSESSION_DIR/display" \
