@@ -45,10 +45,12 @@ X_SESSION_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl imagemagick)
 # What the tests need on top: the unit-test framework; the X session, xauth for a display that
 # asks for a cookie and fontconfig to ready the font cache; a Wayland compositor that can take
 # screenshots, and Qt's plugin for it; the desktop files' validators; the packaging tools and
-# Debian's checkers of packages and licences; strace.
+# Debian's checkers of packages and licences; strace; and the real desktops of
+# tools/lib/desktopsession.sh: GNOME Shell with message buses of its own and Python's GLib
+# binding to ask it for its windows, sway with grim to take its screenshots.
 TEST_PACKAGES=(libgtest-dev "${X_SESSION_PACKAGES[@]}" xauth fontconfig
     weston qt6-wayland desktop-file-utils appstream strace binutils "${PACKAGE_PACKAGES[@]}"
-    lintian licensecheck)
+    lintian licensecheck gnome-shell dbus-daemon python3-gi sway grim)
 
 # Parallel jobs for builds and ctest, one a core unless MAVRILO_JOBS caps them on a shared
 # machine.

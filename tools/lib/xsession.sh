@@ -40,7 +40,8 @@ WaitFor() {
     return 1
 }
 
-StartXSession() {
+# A private X server alone, for a test that brings its own window manager; sets DISPLAY.
+StartXServer() {
     # The private session is no desktop: what the user's own session says of itself must not
     # steer the game's choices here.
     unset XDG_SESSION_TYPE XDG_CURRENT_DESKTOP
@@ -51,6 +52,10 @@ StartXSession() {
     XSESSION_PIDS+=($!)
     WaitFor 300 test -s "$XSESSION_DIR/display" || Fail "Xvfb did not start: $(cat "$XSESSION_DIR/xvfb.log")"
     export DISPLAY=":$(head -n 1 "$XSESSION_DIR/display")"
+}
+
+StartXSession() {
+    StartXServer
     openbox >"$XSESSION_DIR/openbox.log" 2>&1 &
     XSESSION_PIDS+=($!)
     WaitFor 300 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
