@@ -34,26 +34,53 @@ StartBus() {
     BUS_ADDRESS=$(head -n 1 "$1.address")
 }
 
+# Private system and session buses, which GNOME Shell needs both of.
+StartBuses() {
+    StartBus "$XSESSION_DIR/system-bus"
+    export DBUS_SYSTEM_BUS_ADDRESS=$BUS_ADDRESS
+    StartBus "$XSESSION_DIR/session-bus"
+    export DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS
+}
+
 # GNOME Shell as the X11 window manager and compositor of a private X server, as GNOME runs on
 # Xorg, with its own buses; sets DISPLAY and SHELL_LOG and waits until the Shell answers.
 StartGnomeShell() {
     UsePrivateHome
     StartXServer
-    StartBus "$XSESSION_DIR/system-bus"
-    export DBUS_SYSTEM_BUS_ADDRESS=$BUS_ADDRESS
-    StartBus "$XSESSION_DIR/session-bus"
-    export DBUS_SESSION_BUS_ADDRESS=$BUS_ADDRESS XDG_SESSION_TYPE=x11
-    export XDG_CURRENT_DESKTOP=GNOME
+    StartBuses
+    export XDG_SESSION_TYPE=x11 XDG_CURRENT_DESKTOP=GNOME
     SHELL_LOG=$XSESSION_DIR/gnome-shell.log
     gnome-shell --x11 >"$SHELL_LOG" 2>&1 &
     XSESSION_PIDS+=($!)
     WaitFor 1200 ShellWindows || FailWithLog "$SHELL_LOG" "GNOME Shell did not start"
 }
 
+# GNOME Shell as a headless Wayland compositor of 1024 x 768 pixels without XWayland, with its
+# own buses; sets WAYLAND_DISPLAY and SHELL_LOG and waits until the Shell answers. A session
+# mode of its own keeps the Shell from opening its overview at the start, which would show the
+# window shrunk.
+StartGnomeShellOnWayland() {
+    UsePrivateHome
+    StartBuses
+    unset DISPLAY
+    export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME WAYLAND_DISPLAY=mavrilo-gnome
+    local data=$XSESSION_DIR/shell-data
+    mkdir -p "$data/gnome-shell/modes"
+    echo '{ "parentMode": "user", "hasOverview": false }' >"$data/gnome-shell/modes/mavrilo.json"
+    SHELL_LOG=$XSESSION_DIR/gnome-shell.log
+    XDG_DATA_DIRS="$data:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}" gnome-shell --headless \
+        --wayland --no-x11 --virtual-monitor 1024x768 --wayland-display="$WAYLAND_DISPLAY" \
+        --mode=mavrilo >"$SHELL_LOG" 2>&1 &
+    XSESSION_PIDS+=($!)
+    WaitFor 1200 ShellWindows || FailWithLog "$SHELL_LOG" "GNOME Shell did not start"
+}
+
 # The titles of the windows that GNOME Shell's window tracker holds, a line each: the list that
 # its dash, its overview and its Alt+Tab switcher show.
-ShellWindows() { /usr/bin/python3 "$SOURCE_ROOT_FOR_SESSIONS/tools/lib/shell_windows.py"; }
-SOURCE_ROOT_FOR_SESSIONS=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+ShellWindows() { /usr/bin/python3 "$DESKTOP_TOOLS/gnome_shell.py" windows; }
+# Writes GNOME Shell's whole screen to the file $1.
+ShellScreenshot() { /usr/bin/python3 "$DESKTOP_TOOLS/gnome_shell.py" screenshot "$1"; }
+DESKTOP_TOOLS=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 # sway on a headless output of 1280 x 960 pixels at the scale $1, without XWayland; sets
 # WAYLAND_DISPLAY to its socket's path and SWAY_LOG. sway will not run as root, so there it runs
