@@ -19,7 +19,8 @@ FailWithLog() {
 # nothing of the user's and reads none of the user's settings.
 UsePrivateHome() {
     export HOME=$XSESSION_DIR/home
-    export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+    export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
+    export XDG_CACHE_HOME=$HOME/.cache
     mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
     UseRuntimeDir
 }
