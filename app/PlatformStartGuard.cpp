@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "PlatformStartGuard.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -16,6 +17,24 @@ namespace mavrilo {
 
 namespace {
 
+// Qt calls the message handler from its own threads too (the X11 event reader), at any time.
+// So the hold ends by one change of stage, which exactly one thread makes: the thread that
+// fails, or the main thread once the window is up. The descriptors belong to that thread.
+enum class Stage { Released, Holding, Failing };
+
+// All of it but the stage is set before the handler is installed and the first Qt thread
+// exists, and never changed after; the handler stays installed for the process's life.
+struct Hold {
+    std::atomic<Stage> stage{Stage::Released};
+    Describer describeFatal = nullptr;
+    QtMessageHandler qtHandler = nullptr;
+    bool showHeld = false;
+    // The file that descriptor 2 writes into, and the real stderr; -1 where nothing is held.
+    int held = -1;
+    int realStderr = -1;
+};
+constinit Hold hold;
+
 void Write(int descriptor, std::string_view text) {
     while (!text.empty()) {
         const ssize_t written = ::write(descriptor, text.data(), text.size());
@@ -25,81 +44,78 @@ void Write(int descriptor, std::string_view text) {
     }
 }
 
-// Holds stderr back from its construction to its end; Qt's message handler is process-wide,
-// so at most one exists at a time, the one `active` points to.
-class HeldStart {
-public:
-    explicit HeldStart(Describer describeFatal) : describeFatal_(describeFatal) {
-        std::fflush(stderr);
-        held_ = ::memfd_create("mavrilo-start", MFD_CLOEXEC);
-        if (held_ >= 0)
-            realStderr_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
-        if (realStderr_ >= 0)
-            ::dup2(held_, STDERR_FILENO);
-        active = this;
-        previousHandler_ = qInstallMessageHandler(OnMessage);
-    }
-
-    ~HeldStart() {
-        qInstallMessageHandler(previousHandler_);
-        active = nullptr;
-        std::fflush(stderr);
-        if (realStderr_ >= 0) {
-            ::dup2(realStderr_, STDERR_FILENO);
-            ::close(realStderr_);
-            char buffer[4096];
-            for (off_t offset = 0;;) {
-                const ssize_t count = ::pread(held_, buffer, sizeof buffer, offset);
-                if (count <= 0)
-                    break;
-                Write(STDERR_FILENO, {buffer, static_cast<std::size_t>(count)});
-                offset += count;
-            }
-        }
-        if (held_ >= 0)
-            ::close(held_);
-    }
-
-    HeldStart(const HeldStart&) = delete;
-    HeldStart& operator=(const HeldStart&) = delete;
-
-    [[noreturn]] void Fail(const std::string& sentence) const {
-        Write(realStderr_ >= 0 ? realStderr_ : STDERR_FILENO, sentence + "\n");
-        std::_Exit(1);
-    }
-
-    static HeldStart* active;
-
-private:
-    static void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (type != QtFatalMsg) {
-            active->previousHandler_(type, context, text);
+void WriteHeld(int descriptor) {
+    char buffer[4096];
+    for (off_t offset = 0;;) {
+        const ssize_t count = ::pread(hold.held, buffer, sizeof buffer, offset);
+        if (count <= 0)
             return;
-        }
-        active->Fail(active->describeFatal_());
+        Write(descriptor, {buffer, static_cast<std::size_t>(count)});
+        offset += count;
     }
+}
 
-    Describer describeFatal_;
-    QtMessageHandler previousHandler_ = nullptr;
-    // The real stderr while descriptor 2 writes into the held file; -1 if nothing could be
-    // held back.
-    int realStderr_ = -1;
-    int held_ = -1;
-};
+bool Claim(Stage next) {
+    Stage holding = Stage::Holding;
+    return hold.stage.compare_exchange_strong(holding, next);
+}
 
-HeldStart* HeldStart::active = nullptr;
+// Another thread has claimed the end of the hold and ends the process.
+[[noreturn]] void AwaitTheEnd() {
+    for (;;)
+        ::pause();
+}
+
+// Only for the thread that claimed the failing stage.
+[[noreturn]] void EndStart(const std::string& sentence) {
+    const int out = hold.realStderr >= 0 ? hold.realStderr : STDERR_FILENO;
+    if (hold.showHeld)
+        WriteHeld(out);
+    Write(out, sentence + "\n");
+    std::_Exit(1);
+}
+
+void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        if (Claim(Stage::Failing))
+            EndStart(hold.describeFatal());
+        if (hold.stage.load() == Stage::Failing)
+            AwaitTheEnd();
+    }
+    hold.qtHandler(type, context, text);
+}
 
 } // namespace
 
 void GuardPlatformStart(Describer describeFatal, const PlatformStart& start) {
-    if (HeldStart::active != nullptr) {
-        if (const std::string problem = start(); !problem.empty())
-            HeldStart::active->Fail(problem);
-        return;
+    hold.describeFatal = describeFatal;
+    hold.showHeld = !qEnvironmentVariableIsEmpty("QT_DEBUG_PLUGINS") ||
+                    !qEnvironmentVariableIsEmpty("QT_LOGGING_RULES");
+    hold.held = ::memfd_create("mavrilo-start", MFD_CLOEXEC);
+    if (hold.held >= 0)
+        hold.realStderr = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    std::fflush(stderr);
+    if (hold.realStderr >= 0)
+        ::dup2(hold.held, STDERR_FILENO);
+    hold.stage = Stage::Holding;
+    hold.qtHandler = qInstallMessageHandler(OnMessage);
+
+    if (const std::string problem = start(); !problem.empty()) {
+        if (Claim(Stage::Failing))
+            EndStart(problem);
+        AwaitTheEnd();
     }
-    const HeldStart held(describeFatal);
-    if (const std::string problem = start(); !problem.empty())
-        held.Fail(problem);
+    if (!Claim(Stage::Released))
+        AwaitTheEnd();
+    std::fflush(stderr);
+    if (hold.realStderr >= 0) {
+        ::dup2(hold.realStderr, STDERR_FILENO);
+        ::close(hold.realStderr);
+        if (hold.showHeld)
+            WriteHeld(STDERR_FILENO);
+    }
+    if (hold.held >= 0)
+        ::close(hold.held);
 }
 
 } // namespace mavrilo

@@ -12,12 +12,14 @@ using Describer = std::string (*)();
 // itself, empty when the window is up.
 using PlatformStart = std::function<std::string()>;
 
-// Runs start while holding back what anything writes to stderr. A fatal Qt message on the way
-// becomes the one sentence describeFatal gives, a sentence start returns is shown as it is,
-// and either ends the process with status 1: Qt's own account (several lines about plugins,
-// then an abort and a core dump) never reaches the user. When start succeeds, what was held
-// back is written out and Qt reports as usual again. There is one stderr and one message
-// handler, so a call made within start runs under the outer call's guard.
+// Runs start with stderr held back in a file of its own, so that Qt's account of a platform
+// that will not start (lines about plugins, then an abort and a core dump) never reaches the
+// user. A fatal Qt message during start ends the process with status 1 and the one sentence
+// that describeFatal gives; so does a sentence that start returns. When start succeeds, stderr
+// is the real one again and what was held is dropped: it tells of the platforms that Qt tried
+// and gave up on before the one that started. Where QT_DEBUG_PLUGINS or QT_LOGGING_RULES asks
+// for Qt's own words, the held text is written out in full, before the sentence if there is
+// one. Called once, before anything in the process has started a thread.
 void GuardPlatformStart(Describer describeFatal, const PlatformStart& start);
 
 } // namespace mavrilo

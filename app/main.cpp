@@ -1,23 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
-#include "DisplayChoice.h"
 #include "MainWindow.h"
+#include "PlatformChoice.h"
+#include "PlatformFailure.h"
 #include "PlatformStartGuard.h"
 #include "StandardDescriptors.h"
 
-#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include <QApplication>
+#include <QByteArray>
 
 int main(int, char** argv) {
     mavrilo::OpenStandardDescriptors();
-    if (const std::string problem = mavrilo::PrepareDisplay(); !problem.empty()) {
-        std::fprintf(stderr, "%s\n", problem.c_str());
-        return 1;
-    }
+    qputenv("QT_QPA_PLATFORM",
+            QByteArray::fromStdString(mavrilo::ChoosePlatforms(mavrilo::ProcessEnvironment)));
     // The game takes no command line: Qt sees the program's name and nothing else.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
-# Before Qt starts, the game checks that its display can be reached: through the socket alone
-# for a local display, with a full connection for every other form of DISPLAY. Counted here
-# as X connection set-ups, each of which begins with the byte order, a pad and version 11.
+# A start that works costs the X server one connection, Qt's own, whatever the form of DISPLAY:
+# the game checks the display only once Qt has given up on it. Counted here as X connection
+# set-ups, each of which begins with the byte order, a pad and version 11.
 set -euo pipefail
 exe=$1
 source "$(dirname "$0")/../../tools/lib/xsession.sh"
@@ -15,8 +15,7 @@ WaitFor 100 test -s "$XSESSION_DIR/display" || Fail "Xvfb did not start: $(cat "
 number=$(head -n 1 "$XSESSION_DIR/display")
 PrepareTrace
 
-# DISPLAY, then how many connections are set up before the window shows: Qt's own, and one
-# more where the check must connect.
+# DISPLAY, then how many connections are set up before the window shows.
 while read -r display setups; do
     trace=$APP_TRACE-$display
     DISPLAY=$display strace -f -qq -o "$trace" -e trace=write,writev,sendmsg,sendto "$exe" \
@@ -35,7 +34,7 @@ done <<EOF_CASES
 :$number 1
 :$number.0 1
 unix:$number 1
-127.0.0.1:$number 2
-localhost:$number.0 2
+127.0.0.1:$number 1
+localhost:$number.0 1
 EOF_CASES
 echo "display check: all checks passed"

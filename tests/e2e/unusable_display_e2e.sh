@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
 # Every way to start without a usable display ends the same way: status 1, one line on stderr
-# that names what is missing, nothing on stdout, no core dump.
+# that names what is missing, nothing on stdout, no core dump. A packager who asks Qt for its
+# own words (QT_DEBUG_PLUGINS, QT_LOGGING_RULES) gets all of them as well: before that line
+# where the start fails, and where Qt gave up on a platform before the one that started.
 set -euo pipefail
 exe=$(realpath "$1")
 source "$(dirname "$0")/../../tools/lib/waylandsession.sh"
@@ -21,20 +23,31 @@ pattern=$(cat /proc/sys/kernel/core_pattern)
 
 nothing="Mavrilo needs a graphical display, and none could be reached."
 cases=0
-# Case NAME MESSAGE [VARIABLE=VALUE...]: the message, or where it starts with '~' a text the
-# line must contain; the environment holds no display of any kind but the variables given.
-Case() {
-    local name=$1 expected=$2
-    shift 2
+# FailedStart NAME [VARIABLE=VALUE...]: runs the game where the environment holds no display of
+# any kind and asks Qt for nothing but with the variables given, and checks that it failed
+# cleanly; its output is in $dir.
+FailedStart() {
+    local name=$1
+    shift
     cases=$((cases + 1))
-    local dir=$XSESSION_DIR/case-$cases
+    dir=$XSESSION_DIR/case-$cases
     mkdir "$dir"
     local status=0
     (cd "$dir" && ulimit -c unlimited &&
         exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR \
-            -u XAUTHORITY "$@" timeout 30 "$exe" >"$dir/stdout" 2>"$dir/stderr") || status=$?
+            -u XAUTHORITY -u QT_DEBUG_PLUGINS -u QT_LOGGING_RULES "$@" timeout 30 "$exe" \
+            >"$dir/stdout" 2>"$dir/stderr") || status=$?
     [ "$status" -eq 1 ] || Fail "$name: status $status, not 1: $(cat "$dir/stderr")"
     [ ! -s "$dir/stdout" ] || Fail "$name: wrote to stdout: $(cat "$dir/stdout")"
+    ! compgen -G "$dir/core*" >/dev/null || Fail "$name: dumped core"
+}
+
+# Case NAME MESSAGE [VARIABLE=VALUE...]: the message, or where it starts with '~' a text the
+# line must contain.
+Case() {
+    local name=$1 expected=$2
+    shift 2
+    FailedStart "$name" "$@"
     [ "$(wc -l <"$dir/stderr")" -eq 1 ] || Fail "$name: stderr is not one line: $(cat "$dir/stderr")"
     local line
     line=$(cat "$dir/stderr")
@@ -43,7 +56,6 @@ Case() {
     else
         [ "$line" = "$expected" ] || Fail "$name: '$line', not '$expected'"
     fi
-    ! compgen -G "$dir/core*" >/dev/null || Fail "$name: dumped core"
 }
 
 Case "no DISPLAY" "$nothing"
@@ -82,4 +94,34 @@ if compgen -G "/usr/lib/*/qt6/plugins/platforms/libqeglfs.so" >/dev/null; then
         QT_QPA_PLATFORM=eglfs QT_QPA_EGLFS_INTEGRATION=eglfs_kms \
         QT_QPA_EGLFS_KMS_CONFIG="$XSESSION_DIR/kms.json"
 fi
+
+# DebugCase NAME MESSAGE QT_TEXT [VARIABLE=VALUE...]: the last line of stderr is the message,
+# and a line before it holds Qt's QT_TEXT.
+DebugCase() {
+    local name=$1 expected=$2 said=$3
+    shift 3
+    FailedStart "$name" "$@"
+    [ "$(tail -n 1 "$dir/stderr")" = "$expected" ] ||
+        Fail "$name: the last line is '$(tail -n 1 "$dir/stderr")', not '$expected'"
+    head -n -1 "$dir/stderr" | grep -qF -- "$said" ||
+        Fail "$name: Qt's '$said' is not written before the message: $(cat "$dir/stderr")"
+}
+
+DebugCase "QT_DEBUG_PLUGINS and no display" "$nothing" 'looking at "' QT_DEBUG_PLUGINS=1
+DebugCase "QT_LOGGING_RULES and no display" "$nothing" \
+    'Attempting to load Qt platform plugin "xcb"' 'QT_LOGGING_RULES=qt.qpa.*=true'
+DebugCase "QT_LOGGING_RULES and a platform that does not exist" \
+    'Mavrilo needs the Qt platform plugin "nonsense", and it could not be started.' \
+    'Could not find the Qt platform plugin "nonsense"' QT_QPA_PLATFORM=nonsense \
+    'QT_LOGGING_RULES=*.debug=false'
+DebugCase "QT_DEBUG_PLUGINS and a list of which nothing answers" \
+    "Mavrilo needs a Wayland compositor, and none answers at $runtime/gone." \
+    'Failed to create wl_display' "QT_QPA_PLATFORM=wayland;xcb" WAYLAND_DISPLAY=gone \
+    XDG_RUNTIME_DIR="$runtime" QT_DEBUG_PLUGINS=1
+# Qt gives up on Wayland and starts on X11; what it said of Wayland is written out.
+XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=gone QT_QPA_PLATFORM="wayland;xcb" \
+    QT_LOGGING_RULES='qt.qpa.wayland*=true' StartApp "$exe"
+CloseApp
+grep -qF 'Failed to create wl_display' "$XSESSION_DIR/app.log" ||
+    Fail "a start that works did not write what Qt said: $(cat "$XSESSION_DIR/app.log")"
 echo "unusable display: all checks passed"
