@@ -19,7 +19,7 @@ app=$!
 XSESSION_PIDS+=("$app")
 # The client area, in the screenshot's device pixels.
 Shown() { grim "$shot" && [[ $(CyanArea "$shot") == 650x800+* ]]; }
-WaitFor 600 Shown || FailWithLog "$SWAY_LOG" \
+WaitFor 300 Shown || FailWithLog "$SWAY_LOG" \
     "no 650 x 800 window showed at scale 2 (cyan spans $(CyanArea "$shot")): $(cat "$XSESSION_DIR/app.log")"
 ! xdotool search --name '^Mavrilo$' >/dev/null || Fail "the window is on X11, not on Wayland"
 
