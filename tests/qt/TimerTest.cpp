@@ -8,14 +8,6 @@
 namespace mavrilo::testing {
 namespace {
 
-// Two deals that come out solved.
-std::vector<float> TwoSolvedDeals() {
-    std::vector<float> values = SolvedDeal();
-    const std::vector<float> again = SolvedDeal();
-    values.insert(values.end(), again.begin(), again.end());
-    return values;
-}
-
 class TimerTest : public WindowTest {
 protected:
     TimerTest() : WindowTest(TwoSolvedDeals()) {}

@@ -37,6 +37,14 @@ inline std::vector<float> SolvedDeal() {
     return values;
 }
 
+// Two deals that come out solved.
+inline std::vector<float> TwoSolvedDeals() {
+    std::vector<float> values = SolvedDeal();
+    const std::vector<float> again = SolvedDeal();
+    values.insert(values.end(), again.begin(), again.end());
+    return values;
+}
+
 // Reaches into the binding for what a player cannot do quickly: set the clock, fire Timer1 now.
 class FormWidgetProbe {
 public:

@@ -45,12 +45,15 @@ X_SESSION_PACKAGES=(xvfb openbox xdotool x11-utils wmctrl imagemagick)
 # What the tests need on top: the unit-test framework; the X session, xauth for a display that
 # asks for a cookie and fontconfig to ready the font cache; a Wayland compositor that can take
 # screenshots, and Qt's plugin for it; the desktop files' validators; the packaging tools and
-# Debian's checkers of packages and licences; strace; and the real desktops of
-# tools/lib/desktopsession.sh: GNOME Shell with message buses of its own and Python's GLib
+# Debian's checkers of packages and licences; strace; Qt's private platform API, which switches
+# accessibility on offscreen; a private session bus with at-spi's accessibility bus, and Python's
+# AT-SPI client to read the game as a screen reader does; and the real desktops of
+# tools/lib/desktopsession.sh: GNOME Shell with a system bus of its own too and Python's GLib
 # binding to ask it for its windows, sway with grim to take its screenshots.
 TEST_PACKAGES=(libgtest-dev "${X_SESSION_PACKAGES[@]}" xauth fontconfig
     weston qt6-wayland desktop-file-utils appstream strace binutils "${PACKAGE_PACKAGES[@]}"
-    lintian licensecheck gnome-shell dbus-daemon python3-gi sway grim)
+    lintian licensecheck qt6-base-private-dev dbus-daemon dbus-bin at-spi2-core python3-pyatspi
+    gir1.2-atspi-2.0 gnome-shell python3-gi sway grim)
 
 # Parallel jobs for builds and ctest, one a core unless MAVRILO_JOBS caps them on a shared
 # machine.

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "FormWidget.h"
 
+#include "AccessibleForm.h"
+#include "AccessibleParts.h"
 #include "FormPainter.h"
 #include "HitTest.h"
 #include "Pictures.h"
@@ -56,6 +58,11 @@ void FormWidget::mouseReleaseEvent(QMouseEvent* event) {
         Route([this, control = *released] { events_.Click(control); });
 }
 
+void FormWidget::Press(ControlId control) {
+    if (const auto target = ControlAt(form_, PressPoint(control)))
+        Route([this, clicked = *target] { events_.Click(clicked); });
+}
+
 std::optional<ControlId> FormWidget::ControlUnder(QPointF position) const {
     const QPoint pixel(static_cast<int>(std::floor(position.x())),
                        static_cast<int>(std::floor(position.y())));
@@ -70,6 +77,7 @@ template <typename Event> void FormWidget::Route(Event event) {
     else if (!form_.TimerOn() && timer_.isActive())
         timer_.stop();
     update(ExtentOf(ChangedLooks(before, form_)));
+    AnnounceChanges(*this, before);
 }
 
 QRegion FormWidget::ExtentOf(const std::vector<ControlLook>& looks) const {

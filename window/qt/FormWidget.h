@@ -30,6 +30,10 @@ public:
 
     [[nodiscard]] const Form& form() const { return form_; }
 
+    // A press through assistive technology: a click at the middle of the control, hit-tested
+    // and routed as a mouse click is.
+    void Press(ControlId control);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "MainWindow.h"
 
+#include "AccessibleForm.h"
 #include "FormWidget.h"
 #include "Layout.h"
 #include "Pictures.h"
@@ -17,6 +18,7 @@
 namespace mavrilo {
 
 std::unique_ptr<FormWidget> CreateMainWindow(std::unique_ptr<RandomSource> random) {
+    InstallAccessibleForm();
     const WindowLayout& layout = MainWindowLayout();
     auto window = std::make_unique<FormWidget>(std::move(random));
     window->setWindowTitle(

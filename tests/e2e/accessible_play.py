@@ -1,0 +1,211 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
+"""Reads and plays the running game through AT-SPI, from outside, as a screen reader would: the
+sixteen cells in order, a Press on a tile beside the blank and on others, a deal from the start
+picture, a whole game solved by Press alone, and the banner that it ends with."""
+
+import heapq
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+SIDE = 4
+SOLVED = [str(n) for n in range(1, 16)] + ["blank"]
+BANNER = "Well done!!! You finished this game. Try agein!"
+# Waits end as soon as what they wait for comes; the bound only stops a failing run, and is
+# generous for a loaded machine running the sanitizers.
+WAIT_S = 60
+
+events = []
+
+
+def Fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def Pump():
+    context = GLib.MainContext.default()
+    while context.iteration(False):
+        pass
+
+
+def WaitFor(what, check):
+    deadline = time.monotonic() + WAIT_S
+    while time.monotonic() < deadline:
+        Pump()
+        found = check()
+        if found:
+            return found
+        time.sleep(0.05)
+    Fail("waited in vain for " + what)
+
+
+def Fresh(accessible):
+    # libatspi keeps what it read; the game's own state is what counts.
+    accessible.clearCache()
+    return accessible
+
+
+def Children(accessible):
+    Fresh(accessible)
+    return [Fresh(accessible.getChildAtIndex(i)) for i in range(accessible.childCount)]
+
+
+def FindFrame():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "mavrilo":
+            frames = [c for c in Children(app) if c.getRole() == pyatspi.ROLE_FRAME]
+            if frames and frames[0].name == "Mavrilo" and frames[0].childCount > 0:
+                return frames[0]
+    return None
+
+
+def PartsByRole(frame):
+    parts = {}
+    for child in Children(frame):
+        parts.setdefault(child.getRole(), []).append(child)
+    return parts
+
+
+def OnlyPart(frame, role):
+    found = PartsByRole(frame).get(role, [])
+    if len(found) != 1:
+        Fail(f"{len(found)} parts of role {pyatspi.Atspi.Role(role).value_nick}, not one")
+    return found[0]
+
+
+def Names(board):
+    return [cell.name for cell in Children(board)]
+
+
+def TextOf(label):
+    return Fresh(label).queryText().getText(0, -1)
+
+
+def Press(accessible):
+    action = accessible.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if names != ["Press"]:
+        Fail(f"{accessible.name!r} offers {names}, not Press alone")
+    action.doAction(0)
+
+
+def Record(event):
+    events.append((event.type, event.source))
+
+
+def EventsFrom(kind, sources):
+    return {id(s) for t, s in events if t.startswith(kind) and s in sources}
+
+
+# A short solver: weighted A* on the tiles' Manhattan distances, a few dozen moves, quickly.
+def Neighbours(i):
+    row, column = divmod(i, SIDE)
+    for r, c in ((row - 1, column), (row + 1, column), (row, column - 1), (row, column + 1)):
+        if 0 <= r < SIDE and 0 <= c < SIDE:
+            yield r * SIDE + c
+
+
+def Distance(board):
+    return sum(abs(i // SIDE - (t - 1) // SIDE) + abs(i % SIDE - (t - 1) % SIDE)
+               for i, t in enumerate(board) if t)
+
+
+def Solve(names):
+    start = tuple(0 if n == "blank" else int(n) for n in names)
+    goal = tuple(list(range(1, 16)) + [0])
+    came = {start: None}
+    queue = [(Distance(start), 0, start)]
+    while queue:
+        _, steps, board = heapq.heappop(queue)
+        if board == goal:
+            presses = []
+            while came[board] is not None:
+                board, pressed = came[board]
+                presses.append(pressed)
+            return presses[::-1]
+        blank = board.index(0)
+        for cell in Neighbours(blank):
+            after = list(board)
+            after[blank], after[cell] = after[cell], 0
+            after = tuple(after)
+            if after not in came:
+                came[after] = (board, cell)
+                heapq.heappush(queue, (steps + 1 + 3 * Distance(after), steps + 1, after))
+    Fail(f"the board {names} cannot be solved")
+
+
+pyatspi.Registry.registerEventListener(Record, "object:property-change:accessible-name",
+                                       "object:text-changed", "object:state-changed:showing")
+frame = WaitFor("the game's window in the accessible tree", FindFrame)
+
+# The window at start: the caption, the board in order, the clock, the picture; no banner.
+board = OnlyPart(frame, pyatspi.ROLE_TABLE)
+clock_and_caption = PartsByRole(frame).get(pyatspi.ROLE_LABEL, [])
+texts = sorted(TextOf(label) for label in clock_and_caption)
+if texts != ["00:00:00", "Put the tiles in order"]:
+    Fail(f"the labels read {texts}")
+clock = next(label for label in clock_and_caption if TextOf(label) == "00:00:00")
+picture = OnlyPart(frame, pyatspi.ROLE_PUSH_BUTTON)
+if picture.name != "התחל":
+    Fail(f"the start picture is named {picture.name!r}")
+if pyatspi.ROLE_NOTIFICATION in PartsByRole(frame):
+    Fail("a banner shows before the game is played")
+if Names(board) != SOLVED:
+    Fail(f"the cells read {Names(board)} at start")
+table = board.queryTable()
+if (table.nRows, table.nColumns) != (SIDE, SIDE):
+    Fail(f"the board is {table.nRows} x {table.nColumns}")
+cells = Children(board)
+for i, cell in enumerate(cells):
+    row, column = table.getRowAtIndex(i), table.getColumnAtIndex(i)
+    if (row, column) != divmod(i, SIDE) or table.getAccessibleAt(row, column).name != cell.name:
+        Fail(f"cell {i + 1} is at row {row}, column {column}")
+
+# Presses on the blank and on tiles not beside it do nothing; one beside it slides.
+for k in (16, 1, 11):
+    Press(cells[k - 1])
+    if Names(board) != SOLVED:
+        Fail(f"a Press on cell {k} changed the board: {Names(board)}")
+Pump()
+events.clear()
+Press(cells[12 - 1])
+moved = SOLVED[:11] + ["blank"] + SOLVED[12:15] + ["12"]
+if Names(board) != moved:
+    Fail(f"a Press on tile 12 beside the blank left {Names(board)}")
+WaitFor("the two cells' renaming after a move",
+        lambda: len(EventsFrom("object:property-change:accessible-name",
+                               [cells[11], cells[15]])) == 2)
+
+# The picture's Press deals and starts the clock.
+Press(picture)
+dealt = Names(board)
+if dealt == moved or sorted(dealt) != sorted(SOLVED) or dealt[15] != "blank":
+    Fail(f"the deal left {dealt}")
+started = time.monotonic()
+WaitFor("the clock to leave 00:00:00", lambda: TextOf(clock) != "00:00:00")
+print(f"the clock read {TextOf(clock)} {time.monotonic() - started:.2f} s after the deal")
+WaitFor("the clock's text change", lambda: EventsFrom("object:text-changed", [clock]))
+
+# Solved by Press alone; at the next tick the banner shows and is announced.
+for cell in Solve(dealt):
+    Press(cells[cell])
+if Names(board) != SOLVED:
+    Fail(f"the solver's presses left {Names(board)}")
+banner = WaitFor("the banner", lambda: PartsByRole(frame).get(pyatspi.ROLE_NOTIFICATION, [None])[0])
+if banner.name != BANNER or TextOf(banner) != BANNER:
+    Fail(f"the banner reads {banner.name!r}")
+WaitFor("the banner's showing", lambda: EventsFrom("object:state-changed:showing", [banner]))
+
+# The banner covers the board: a Press on a tile beside the blank lands on it, as a click does.
+Press(cells[12 - 1])
+if Names(board) != SOLVED:
+    Fail("a Press moved a tile under the banner")
+Press(picture)
+if pyatspi.ROLE_NOTIFICATION in PartsByRole(frame):
+    Fail("the banner stayed after a new deal")
+print("the accessible tree reads and plays the game")

@@ -1,0 +1,324 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Mavrilo developers
+#include "Board.h"
+#include "WindowFixture.h"
+
+#include <functional>
+#include <ostream>
+#include <vector>
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleEvent>
+#include <QAccessibleTableInterface>
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+// Failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace mavrilo::testing {
+
+// One accessibility event as a screen reader receives it: what happened to which node, and the
+// node as it reads then.
+struct Announcement {
+    QAccessible::Event type = QAccessible::InvalidEvent;
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name{};
+    QString edit{}; // a text event's position, text removed and text inserted
+    bool invisible = false;
+    friend bool operator==(const Announcement&, const Announcement&) = default;
+};
+
+void PrintTo(const Announcement& a, std::ostream* out) {
+    *out << "event " << a.type << " on role " << a.role << " '" << a.name.toStdString() << "'"
+         << (a.edit.isEmpty() ? "" : " edit " + a.edit.toStdString())
+         << (a.invisible ? " invisible" : "");
+}
+
+namespace {
+
+std::vector<Announcement> announced;
+
+void Record(QAccessibleEvent* event) {
+    QAccessibleInterface* node = event->accessibleInterface();
+    Announcement a{event->type()};
+    if (node) {
+        a.role = node->role();
+        a.name = node->text(QAccessible::Name);
+        a.invisible = node->state().invisible;
+    }
+    if (event->type() == QAccessible::TextUpdated) {
+        const auto* text = static_cast<QAccessibleTextUpdateEvent*>(event);
+        a.edit = QString("%1 '%2' '%3'")
+                     .arg(text->changePosition())
+                     .arg(text->textRemoved(), text->textInserted());
+    }
+    announced.push_back(a);
+}
+
+// The offscreen platform has no assistive technology; its platform accessibility is switched on
+// as a screen reader would switch on the real one, and what is announced is recorded.
+class AccessibleFormTest : public WindowTest {
+public:
+    AccessibleFormTest() : WindowTest(TwoSolvedDeals()) {
+        previousHandler_ = QAccessible::installUpdateHandler(Record);
+        Platform().setActive(true);
+        announced.clear();
+    }
+    ~AccessibleFormTest() override {
+        Platform().setActive(false);
+        QAccessible::installUpdateHandler(previousHandler_);
+    }
+
+protected:
+    static QPlatformAccessibility& Platform() {
+        return *QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+
+public:
+    using WindowTest::Click;
+
+    QAccessibleInterface* Tree() const {
+        return QAccessible::queryAccessibleInterface(window.get());
+    }
+
+    QAccessibleInterface* PartWith(QAccessible::Role role) const {
+        for (int i = 0; i < Tree()->childCount(); ++i) {
+            if (Tree()->child(i)->role() == role)
+                return Tree()->child(i);
+        }
+        return nullptr;
+    }
+
+    QAccessibleInterface* Cell(int k) const {
+        return PartWith(QAccessible::Table)
+            ->tableInterface()
+            ->cellAt((k - 1) / kBoardSide, (k - 1) % kBoardSide);
+    }
+
+    static void Press(QAccessibleInterface* node) {
+        ASSERT_TRUE(node);
+        ASSERT_TRUE(node->actionInterface()) << node->text(QAccessible::Name).toStdString();
+        EXPECT_EQ(node->actionInterface()->actionNames(),
+                  QStringList{QAccessibleActionInterface::pressAction()});
+        node->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    }
+    void PressCell(int k) { Press(Cell(k)); }
+    void PressPicture() { Press(PartWith(QAccessible::Button)); }
+    void Tick() { FormWidgetProbe::FireTimer(*window); }
+
+    // The window's parts by name, and the board's cells, as a screen reader reads them now.
+    QStringList Parts() const {
+        QStringList names;
+        for (int i = 0; i < Tree()->childCount(); ++i)
+            names << Tree()->child(i)->text(QAccessible::Name);
+        return names;
+    }
+    QString Board() const {
+        QStringList names;
+        for (int k = 1; k <= kCellCount; ++k)
+            names << Cell(k)->text(QAccessible::Name);
+        return names.join(' ');
+    }
+
+private:
+    QAccessible::UpdateHandler previousHandler_ = nullptr;
+};
+
+TEST_F(AccessibleFormTest, TheWindowReadsAsItsPartsAndTheBoardAsAFourByFourTable) {
+    QAccessibleInterface* tree = Tree();
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->role(), QAccessible::Window);
+    EXPECT_EQ(tree->text(QAccessible::Name), "Mavrilo");
+    const struct {
+        QAccessible::Role role;
+        QString name;
+        bool text;    // read-only text for the reader
+        bool pressed; // one action, Press
+    } parts[] = {
+        {QAccessible::StaticText, "Put the tiles in order", true, false},
+        {QAccessible::Table, "", false, false},
+        {QAccessible::StaticText, "00:00:00", true, false},
+        {QAccessible::Button, "התחל", false, true},
+    };
+    ASSERT_EQ(tree->childCount(), static_cast<int>(std::size(parts)));
+    for (int i = 0; i < tree->childCount(); ++i) {
+        QAccessibleInterface* part = tree->child(i);
+        const auto& expected = parts[i];
+        EXPECT_EQ(part->role(), expected.role) << i;
+        EXPECT_EQ(part->text(QAccessible::Name), expected.name) << i;
+        EXPECT_EQ(part->parent(), tree) << i;
+        EXPECT_EQ(tree->indexOfChild(part), i);
+        EXPECT_FALSE(part->state().focusable) << i;
+        EXPECT_FALSE(part->state().invisible) << i;
+        EXPECT_EQ(part->textInterface() != nullptr, expected.text) << i;
+        if (expected.text) {
+            EXPECT_EQ(part->textInterface()->text(0, part->textInterface()->characterCount()),
+                      expected.name);
+        }
+        EXPECT_EQ(part->actionInterface() != nullptr, expected.pressed) << i;
+    }
+
+    QAccessibleInterface* board = PartWith(QAccessible::Table);
+    ASSERT_TRUE(board->tableInterface());
+    EXPECT_EQ(board->tableInterface()->rowCount(), kBoardSide);
+    EXPECT_EQ(board->tableInterface()->columnCount(), kBoardSide);
+    ASSERT_EQ(board->childCount(), kCellCount);
+    for (int k = 1; k <= kCellCount; ++k) {
+        QAccessibleInterface* cell = board->child(k - 1);
+        EXPECT_EQ(cell, Cell(k)) << k;
+        EXPECT_EQ(cell->role(), QAccessible::Cell) << k;
+        EXPECT_EQ(cell->parent(), board) << k;
+        EXPECT_EQ(board->indexOfChild(cell), k - 1);
+        ASSERT_TRUE(cell->tableCellInterface()) << k;
+        EXPECT_EQ(cell->tableCellInterface()->rowIndex(), (k - 1) / kBoardSide) << k;
+        EXPECT_EQ(cell->tableCellInterface()->columnIndex(), (k - 1) % kBoardSide) << k;
+        EXPECT_EQ(cell->tableCellInterface()->table(), board) << k;
+        EXPECT_FALSE(cell->state().focusable) << k;
+        // Where the cell shows on the screen, hit-testing finds it, through the board.
+        const QPoint middle = window->mapToGlobal(PixelsOf(CellLabel(k)).center());
+        EXPECT_EQ(cell->rect(), QRect(window->mapToGlobal(PixelsOf(CellLabel(k)).topLeft()),
+                                      PixelsOf(CellLabel(k)).size()))
+            << k;
+        EXPECT_EQ(tree->childAt(middle.x(), middle.y()), board) << k;
+        EXPECT_EQ(board->childAt(middle.x(), middle.y()), cell) << k;
+    }
+    EXPECT_EQ(Board(), "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 blank");
+}
+
+TEST_F(AccessibleFormTest, ThePicturesPressDealsAndStartsTheClock) {
+    PressCell(12);
+    PressPicture();
+    EXPECT_TRUE(Timer1Active());
+    EXPECT_EQ(Board(), "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 blank");
+}
+
+using Step = std::function<void(AccessibleFormTest&)>;
+
+struct EventCase {
+    const char* what;
+    std::vector<Step> before;
+    Step event;
+    std::vector<Announcement> announced;
+    QStringList parts;
+    QString board;
+};
+
+const QString kSolved = "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 blank";
+const QString kTwelveMoved = "1 2 3 4 5 6 7 8 9 10 11 blank 13 14 15 12";
+const QString kBanner = "Well done!!! You finished this game. Try agein!";
+const QString kPicture = "התחל";
+
+Announcement Renamed(QString cell) {
+    return {QAccessible::NameChanged, QAccessible::Cell, std::move(cell)};
+}
+
+// A clock's tick: its text edited, and renamed, so a reader's copy of its name follows.
+std::vector<Announcement> ClockEdited(const QString& now, const QString& edit) {
+    return {{QAccessible::TextUpdated, QAccessible::StaticText, now, edit},
+            {QAccessible::NameChanged, QAccessible::StaticText, now}};
+}
+
+std::vector<Announcement> Then(std::vector<Announcement> first,
+                               const std::vector<Announcement>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+void PrintTo(const EventCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+std::vector<EventCase> EventCases() {
+    const auto pressCell = [](int k) {
+        return [k](AccessibleFormTest& t) {
+            t.PressCell(k);
+        };
+    };
+    const Step pressPicture = [](AccessibleFormTest& t) {
+        t.PressPicture();
+    };
+    const Step tick = [](AccessibleFormTest& t) {
+        t.Tick();
+    };
+    const Step clickCell15 = [](AccessibleFormTest& t) {
+        t.Click(ControlId::Label15);
+    };
+    const QStringList waiting = {"Put the tiles in order", "", "00:00:00", kPicture};
+    const QStringList afterATick = {"Put the tiles in order", "", "00:00:1", kPicture};
+    const QStringList completed = {"Put the tiles in order", "", kBanner, "00:00:1", kPicture};
+    return {
+        {"a press on a tile beside the blank",
+         {},
+         pressCell(12),
+         {Renamed("blank"), Renamed("12")},
+         waiting,
+         kTwelveMoved},
+        {"a press on a tile away from the blank", {}, pressCell(1), {}, waiting, kSolved},
+        {"a press on the blank", {}, pressCell(16), {}, waiting, kSolved},
+        {"a mouse click that moves a tile",
+         {},
+         clickCell15,
+         {Renamed("blank"), Renamed("15")},
+         waiting,
+         "1 2 3 4 5 6 7 8 9 10 11 12 13 14 blank 15"},
+        {"the picture's press deals",
+         {pressCell(12)},
+         pressPicture,
+         {Renamed("12"), Renamed("blank")},
+         waiting,
+         kSolved},
+        {"a tick",
+         {pressPicture, pressCell(12)},
+         tick,
+         ClockEdited("00:00:1", "6 '00' '1'"),
+         afterATick,
+         kTwelveMoved},
+        {"the tick that completes the game",
+         {pressPicture},
+         tick,
+         Then(ClockEdited("00:00:1", "6 '00' '1'"),
+              {{QAccessible::ObjectCreated, QAccessible::Notification, kBanner},
+               {QAccessible::ObjectShow, QAccessible::Notification, kBanner}}),
+         completed,
+         kSolved},
+        {"a press on a tile under the banner",
+         {pressPicture, tick},
+         pressCell(12),
+         {},
+         completed,
+         kSolved},
+        {"a deal after completion",
+         {pressPicture, tick},
+         pressPicture,
+         Then(ClockEdited("00:00:00", "6 '1' '00'"),
+              {{QAccessible::ObjectHide, QAccessible::Notification, kBanner, {}, true},
+               {QAccessible::ObjectDestroyed, QAccessible::Notification, kBanner, {}, true}}),
+         waiting,
+         kSolved},
+    };
+}
+
+class AccessibleEventsTest : public AccessibleFormTest,
+                             public ::testing::WithParamInterface<EventCase> {};
+
+TEST_P(AccessibleEventsTest, AreAnnouncedAndTheTreeFollows) {
+    const EventCase& c = GetParam();
+    for (const Step& step : c.before)
+        step(*this);
+    announced.clear();
+    c.event(*this);
+    EXPECT_EQ(announced, c.announced);
+    EXPECT_EQ(Parts(), c.parts);
+    EXPECT_EQ(Board(), c.board);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, AccessibleEventsTest, ::testing::ValuesIn(EventCases()));
+
+} // namespace
+} // namespace mavrilo::testing

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Mavrilo developers
+#pragma once
+
+#include "ControlId.h"
+#include "Form.h"
+#include "Layout.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace mavrilo {
+
+// The parts of the window that assistive technology reads, in reading order. The board's parts
+// are its sixteen cells.
+enum class AccessiblePart : std::uint8_t { Caption, Board, Banner, Clock, StartPicture };
+
+// What a part is to a screen reader.
+enum class AccessibleRole : std::uint8_t { Label, Table, Alert, Button };
+
+struct AccessiblePartLayout {
+    AccessiblePart part{};
+    AccessibleRole role{};
+    // The controls the part stands for, in reading order; their texts make its text.
+    std::span<const ControlId> controls;
+    // Where the part shows no text of a control: the start picture's word.
+    std::string_view name{};
+    // Whether a press on it is a click on its first control.
+    bool pressable = false;
+};
+
+// Every part, in reading order.
+[[nodiscard]] std::span<const AccessiblePartLayout> AccessibleParts();
+[[nodiscard]] const AccessiblePartLayout& LayoutOf(AccessiblePart part);
+
+// The parts shown now: the banner only while its rows are.
+[[nodiscard]] std::vector<AccessiblePart> ShownParts(const Form& form);
+[[nodiscard]] bool IsShown(const Form& form, AccessiblePart part);
+
+// The part's text as a screen reader reads it: the clock as one time, the banner's rows as one
+// message.
+[[nodiscard]] std::string TextOf(const Form& form, AccessiblePart part);
+
+// The part that a control belongs to, if any.
+[[nodiscard]] std::optional<AccessiblePart> PartOf(ControlId control);
+
+// Cell k's name: the number of its tile, or "blank".
+inline constexpr std::string_view kBlankCellName = "blank";
+[[nodiscard]] std::string CellName(const Form& form, int k);
+
+// A press through assistive technology is a click at the middle of the control, so it meets the
+// same hit-testing as the mouse: what lies on top there receives it.
+[[nodiscard]] TwipPoint PressPoint(ControlId control);
+
+// A change of one text, as the smallest span that differs.
+struct TextEdit {
+    int position = 0;
+    std::string removed;
+    std::string inserted;
+    friend bool operator==(const TextEdit&, const TextEdit&) = default;
+};
+[[nodiscard]] TextEdit EditBetween(std::string_view before, std::string_view after);
+
+// What assistive technology must be told after an event took the form from `before` to `after`,
+// found from the controls the repaint redraws.
+struct AccessibleChanges {
+    std::vector<int> renamedCells{};
+    std::vector<std::pair<AccessiblePart, TextEdit>> editedTexts{};
+    std::vector<AccessiblePart> shown{};
+    std::vector<AccessiblePart> hidden{};
+    friend bool operator==(const AccessibleChanges&, const AccessibleChanges&) = default;
+};
+[[nodiscard]] AccessibleChanges ChangesBetween(const Form& before, const Form& after);
+
+} // namespace mavrilo

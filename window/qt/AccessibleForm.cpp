@@ -1,0 +1,351 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 The Mavrilo developers
+#include "AccessibleForm.h"
+
+#include "AccessibleParts.h"
+#include "Board.h"
+#include "FormWidget.h"
+#include "HitTest.h"
+#include "PixelGeometry.h"
+
+#include <array>
+#include <span>
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWindow>
+
+namespace mavrilo {
+
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// What every part and cell shares: the widget whose form it reads and its place in the tree. It
+// lives as long as its parent, which removes it from Qt's cache.
+class AccessibleNode : public QAccessibleInterface {
+public:
+    AccessibleNode(FormWidget& widget, QAccessibleInterface& parent)
+        : widget_(widget), parent_(parent) {}
+
+    bool isValid() const override { return parent_.isValid(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return widget_.windowHandle(); }
+    QAccessibleInterface* parent() const override { return &parent_; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+protected:
+    const Form& form() const { return widget_.form(); }
+
+    // On the screen, as assistive technology measures; only what lies within the window.
+    QRect ScreenRect(std::span<const ControlId> controls) const {
+        QRect rect;
+        for (const ControlId id : controls)
+            rect |= ToPixels(LayoutOf(id)->rect);
+        return rect.intersected(widget_.rect()).translated(widget_.mapToGlobal(QPoint(0, 0)));
+    }
+
+    // One action, Press, that clicks the control as the mouse would.
+    static QStringList PressOnly() { return {QAccessibleActionInterface::pressAction()}; }
+    void DoPress(const QString& action, ControlId control) const {
+        if (action == QAccessibleActionInterface::pressAction())
+            widget_.Press(control);
+    }
+
+    FormWidget& widget_;
+    QAccessibleInterface& parent_;
+};
+
+class AccessibleCell final : public AccessibleNode,
+                             public QAccessibleTableCellInterface,
+                             public QAccessibleActionInterface {
+public:
+    AccessibleCell(FormWidget& widget, QAccessibleInterface& board, int k)
+        : AccessibleNode(widget, board), k_(k) {}
+
+    int Number() const { return k_; }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? ToQString(CellName(form(), k_)) : QString();
+    }
+    QRect rect() const override {
+        const std::array<ControlId, 1> cell = {CellLabel(k_)};
+        return ScreenRect(cell);
+    }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QAccessible::State state() const override { return {}; }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+    int columnIndex() const override { return (k_ - 1) % kBoardSide; }
+    int rowIndex() const override { return (k_ - 1) / kBoardSide; }
+    int columnExtent() const override { return 1; }
+    int rowExtent() const override { return 1; }
+    QAccessibleInterface* table() const override { return &parent_; }
+
+    QStringList actionNames() const override { return PressOnly(); }
+    void doAction(const QString& action) override { DoPress(action, CellLabel(k_)); }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    int k_;
+};
+
+// The board, a table of four rows of four cells; it owns them.
+class AccessibleBoard final : public AccessibleNode, public QAccessibleTableInterface {
+public:
+    AccessibleBoard(FormWidget& widget, QAccessibleInterface& window)
+        : AccessibleNode(widget, window) {
+        for (int k = 1; k <= kCellCount; ++k)
+            cells_[static_cast<std::size_t>(k - 1)] =
+                QAccessible::registerAccessibleInterface(new AccessibleCell(widget, *this, k));
+    }
+    ~AccessibleBoard() override {
+        for (const QAccessible::Id id : cells_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QAccessibleInterface* Cell(int k) const {
+        return QAccessible::accessibleInterface(cells_[static_cast<std::size_t>(k - 1)]);
+    }
+
+    QAccessibleInterface* child(int index) const override {
+        return index >= 0 && index < kCellCount ? Cell(index + 1) : nullptr;
+    }
+    int childCount() const override { return kCellCount; }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const auto* cell = dynamic_cast<const AccessibleCell*>(child);
+        return cell && cell->parent() == this ? cell->Number() - 1 : -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override {
+        for (int k = 1; k <= kCellCount; ++k) {
+            if (Cell(k)->rect().contains(x, y))
+                return Cell(k);
+        }
+        return nullptr;
+    }
+    QString text(QAccessible::Text) const override { return {}; }
+    QRect rect() const override { return ScreenRect(LayoutOf(AccessiblePart::Board).controls); }
+    QAccessible::Role role() const override { return QAccessible::Table; }
+    QAccessible::State state() const override { return {}; }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
+                                                   : nullptr;
+    }
+
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    QAccessibleInterface* cellAt(int row, int column) const override {
+        if (row < 0 || row >= kBoardSide || column < 0 || column >= kBoardSide)
+            return nullptr;
+        return Cell(row * kBoardSide + column + 1);
+    }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    QString columnDescription(int) const override { return {}; }
+    QString rowDescription(int) const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    int columnCount() const override { return kBoardSide; }
+    int rowCount() const override { return kBoardSide; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+private:
+    std::array<QAccessible::Id, kCellCount> cells_{};
+};
+
+QAccessible::Role QtRole(AccessibleRole role) {
+    switch (role) {
+    case AccessibleRole::Label:
+        return QAccessible::StaticText;
+    case AccessibleRole::Table:
+        return QAccessible::Table;
+    // A notification, which screen readers speak as it shows.
+    case AccessibleRole::Alert:
+        return QAccessible::Notification;
+    case AccessibleRole::Button:
+        return QAccessible::Button;
+    }
+    return QAccessible::NoRole;
+}
+
+// The caption, the clock, the banner and the start picture. The labels' text is read-only, with
+// no caret and no selection; the picture is pressed.
+class AccessiblePartNode final : public AccessibleNode,
+                                 public QAccessibleTextInterface,
+                                 public QAccessibleActionInterface {
+public:
+    AccessiblePartNode(FormWidget& widget, QAccessibleInterface& window, AccessiblePart part)
+        : AccessibleNode(widget, window), layout_(LayoutOf(part)) {}
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? Text() : QString();
+    }
+    QRect rect() const override { return ScreenRect(layout_.controls); }
+    QAccessible::Role role() const override { return QtRole(layout_.role); }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !IsShown(form(), layout_.part);
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface && !layout_.pressable)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::ActionInterface && layout_.pressable)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        return Text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Text().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    QStringList actionNames() const override { return PressOnly(); }
+    void doAction(const QString& action) override { DoPress(action, layout_.controls.front()); }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QString Text() const { return ToQString(TextOf(form(), layout_.part)); }
+
+    const AccessiblePartLayout& layout_;
+};
+
+// The window: its children are the parts shown now, in reading order.
+class AccessibleFormWindow final : public QAccessibleWidget {
+public:
+    explicit AccessibleFormWindow(FormWidget& widget)
+        : QAccessibleWidget(&widget, QAccessible::Window), widget_(widget) {
+        for (const AccessiblePartLayout& layout : AccessibleParts()) {
+            QAccessibleInterface* node =
+                layout.part == AccessiblePart::Board
+                    ? static_cast<QAccessibleInterface*>(new AccessibleBoard(widget, *this))
+                    : new AccessiblePartNode(widget, *this, layout.part);
+            parts_[static_cast<std::size_t>(layout.part)] =
+                QAccessible::registerAccessibleInterface(node);
+        }
+    }
+    ~AccessibleFormWindow() override {
+        for (const QAccessible::Id id : parts_)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    QAccessibleInterface* Part(AccessiblePart part) const {
+        return QAccessible::accessibleInterface(parts_[static_cast<std::size_t>(part)]);
+    }
+    QAccessibleInterface* Cell(int k) const {
+        return static_cast<AccessibleBoard*>(Part(AccessiblePart::Board))->Cell(k);
+    }
+
+    int childCount() const override { return static_cast<int>(ShownParts(widget_.form()).size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<AccessiblePart> shown = ShownParts(widget_.form());
+        if (index < 0 || index >= static_cast<int>(shown.size()))
+            return nullptr;
+        return Part(shown[static_cast<std::size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        const std::vector<AccessiblePart> shown = ShownParts(widget_.form());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            if (Part(shown[i]) == child)
+                return static_cast<int>(i);
+        }
+        return -1;
+    }
+    // The same hit-testing as a click: the part of the topmost visible control there.
+    QAccessibleInterface* childAt(int x, int y) const override {
+        const QPoint pixel = widget_.mapFromGlobal(QPoint(x, y));
+        const auto control = ControlAt(widget_.form(), ToTwips(pixel));
+        const auto part = control ? PartOf(*control) : std::nullopt;
+        return part ? Part(*part) : nullptr;
+    }
+
+private:
+    FormWidget& widget_;
+    std::array<QAccessible::Id, 5> parts_{};
+};
+
+QAccessibleInterface* CreateAccessibleForm(const QString&, QObject* object) {
+    if (auto* widget = dynamic_cast<FormWidget*>(object))
+        return new AccessibleFormWindow(*widget);
+    return nullptr;
+}
+
+void Send(QAccessibleEvent&& event) {
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
+
+void InstallAccessibleForm() {
+    QAccessible::installFactory(CreateAccessibleForm);
+}
+
+void AnnounceChanges(FormWidget& widget, const Form& before) {
+    if (!QAccessible::isActive())
+        return;
+    auto* window =
+        dynamic_cast<AccessibleFormWindow*>(QAccessible::queryAccessibleInterface(&widget));
+    if (!window)
+        return;
+    const AccessibleChanges changes = ChangesBetween(before, widget.form());
+    for (const int k : changes.renamedCells)
+        Send(QAccessibleEvent(window->Cell(k), QAccessible::NameChanged));
+    for (const auto& [part, edit] : changes.editedTexts) {
+        QAccessibleInterface* node = window->Part(part);
+        Send(QAccessibleTextUpdateEvent(node, edit.position, ToQString(edit.removed),
+                                        ToQString(edit.inserted)));
+        Send(QAccessibleEvent(node, QAccessible::NameChanged));
+    }
+    // A part that shows joins the window's children and one that hides leaves them: at-spi
+    // hears of it as children added and removed.
+    for (const AccessiblePart part : changes.shown) {
+        Send(QAccessibleEvent(window->Part(part), QAccessible::ObjectCreated));
+        Send(QAccessibleEvent(window->Part(part), QAccessible::ObjectShow));
+    }
+    for (const AccessiblePart part : changes.hidden) {
+        Send(QAccessibleEvent(window->Part(part), QAccessible::ObjectHide));
+        Send(QAccessibleEvent(window->Part(part), QAccessible::ObjectDestroyed));
+    }
+}
+
+} // namespace mavrilo
