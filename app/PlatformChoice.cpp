@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "PlatformChoice.h"
 
+#include "DesktopNames.h"
+
 #include <cstdlib>
 
 namespace mavrilo {
@@ -14,9 +16,14 @@ std::string_view ProcessEnvironment(const char* name) {
 std::string ChoosePlatforms(const Environment& environment) {
     if (const std::string_view chosen = environment("QT_QPA_PLATFORM"); !chosen.empty())
         return std::string(chosen);
-    if (!environment("WAYLAND_DISPLAY").empty())
-        return "xcb;wayland";
-    return "xcb";
+    if (environment("WAYLAND_DISPLAY").empty())
+        return "xcb";
+    // A Wayland session is crisp at any scale only on Wayland itself; GNOME's XWayland keeps the
+    // window's place and a close-only frame and scales crisply as well.
+    if (environment("XDG_SESSION_TYPE") == "wayland" &&
+        !NamesDesktop(environment("XDG_CURRENT_DESKTOP"), "GNOME"))
+        return "wayland;xcb";
+    return "xcb;wayland";
 }
 
 std::string_view FirstPlugin(std::string_view platforms) {

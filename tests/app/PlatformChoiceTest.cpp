@@ -25,8 +25,10 @@ std::ostream& operator<<(std::ostream& out, const ChoiceCase& c) {
 
 class ChoosePlatformsTest : public ::testing::TestWithParam<ChoiceCase> {};
 
-// X11 first, as the window's position and taskbar hint hold there; Wayland only after it, and
-// only where a compositor is named; the user's own list always wins, whole and as written.
+// X11 first, as the window's position and taskbar hint hold there, and Wayland after it where a
+// compositor is named; but on a Wayland session, Wayland first, where a scaled screen is crisp,
+// unless the desktop is GNOME, whose XWayland serves the window better. The user's own list
+// always wins, whole and as written.
 TEST_P(ChoosePlatformsTest, ListsThePlatformsToTryInTurn) {
     const ChoiceCase& c = GetParam();
     const auto environment = [&](const char* name) -> std::string_view {
@@ -48,7 +50,57 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{{{"QT_QPA_PLATFORM", "wayland;xcb"}}, "wayland;xcb"},
         ChoiceCase{{{"QT_QPA_PLATFORM", "offscreen"}, {"DISPLAY", ":0"}}, "offscreen"},
         ChoiceCase{{{"QT_QPA_PLATFORM", "linuxfb:fb=/dev/fb1"}}, "linuxfb:fb=/dev/fb1"},
-        ChoiceCase{{{"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", "w"}}, "xcb;wayland"}),
+        ChoiceCase{{{"QT_QPA_PLATFORM", ""}, {"WAYLAND_DISPLAY", "w"}}, "xcb;wayland"},
+        // What the session says of itself.
+        ChoiceCase{{{"XDG_SESSION_TYPE", "wayland"},
+                    {"XDG_CURRENT_DESKTOP", "KDE"},
+                    {"DISPLAY", ":0"},
+                    {"WAYLAND_DISPLAY", "wayland-0"}},
+                   "wayland;xcb"},
+        ChoiceCase{{{"XDG_SESSION_TYPE", "wayland"},
+                    {"XDG_CURRENT_DESKTOP", "sway"},
+                    {"WAYLAND_DISPLAY", "wayland-1"}},
+                   "wayland;xcb"},
+        ChoiceCase{{{"XDG_SESSION_TYPE", "wayland"}, {"WAYLAND_DISPLAY", "wayland-0"}},
+                   "wayland;xcb"},
+        ChoiceCase{{{"XDG_SESSION_TYPE", "wayland"},
+                    {"XDG_CURRENT_DESKTOP", "GNOME"},
+                    {"DISPLAY", ":0"},
+                    {"WAYLAND_DISPLAY", "wayland-0"}},
+                   "xcb;wayland"},
+        ChoiceCase{{{"XDG_SESSION_TYPE", "wayland"},
+                    {"XDG_CURRENT_DESKTOP", "ubuntu:GNOME"},
+                    {"WAYLAND_DISPLAY", "wayland-0"}},
+                   "xcb;wayland"},
+        ChoiceCase{{{"XDG_SESSION_TYPE", "wayland"},
+                    {"XDG_CURRENT_DESKTOP", "gnome"},
+                    {"WAYLAND_DISPLAY", "wayland-0"}},
+                   "xcb;wayland"},
+        // Only the whole name counts, not one that merely contains it.
+        ChoiceCase{{{"XDG_SESSION_TYPE", "wayland"},
+                    {"XDG_CURRENT_DESKTOP", "GNOMEish"},
+                    {"WAYLAND_DISPLAY", "wayland-0"}},
+                   "wayland;xcb"},
+        // A Wayland session that names no compositor has none to offer.
+        ChoiceCase{
+            {{"XDG_SESSION_TYPE", "wayland"}, {"XDG_CURRENT_DESKTOP", "KDE"}, {"DISPLAY", ":0"}},
+            "xcb"},
+        ChoiceCase{{{"XDG_SESSION_TYPE", "x11"},
+                    {"XDG_CURRENT_DESKTOP", "KDE"},
+                    {"DISPLAY", ":0"},
+                    {"WAYLAND_DISPLAY", "wayland-0"}},
+                   "xcb;wayland"},
+        ChoiceCase{{{"XDG_SESSION_TYPE", "tty"}, {"WAYLAND_DISPLAY", "wayland-0"}}, "xcb;wayland"},
+        ChoiceCase{{{"XDG_SESSION_TYPE", "wayland"},
+                    {"XDG_CURRENT_DESKTOP", "KDE"},
+                    {"WAYLAND_DISPLAY", "wayland-0"},
+                    {"QT_QPA_PLATFORM", "xcb"}},
+                   "xcb"},
+        ChoiceCase{{{"XDG_SESSION_TYPE", "wayland"},
+                    {"XDG_CURRENT_DESKTOP", "GNOME"},
+                    {"WAYLAND_DISPLAY", "wayland-0"},
+                    {"QT_QPA_PLATFORM", "wayland"}},
+                   "wayland"}),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::to_string(info.index); });
 
 struct ListCase {

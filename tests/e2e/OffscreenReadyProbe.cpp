@@ -39,6 +39,13 @@ public:
         const QString path = qEnvironmentVariable("MAVRILO_READY_FILE");
         // A zero timeout fires only once the event loop is processing events.
         QTimer::singleShot(0, qApp, [path] { WriteShownWindows(path); });
+        // And the platform that the game started on, where MAVRILO_PLATFORM_FILE asks for it.
+        if (const QString platform = qEnvironmentVariable("MAVRILO_PLATFORM_FILE");
+            !platform.isEmpty()) {
+            QFile file(platform);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(QGuiApplication::platformName().toUtf8() + '\n');
+        }
         return new QObject(qApp);
     }
 };

@@ -20,7 +20,8 @@ grep -q "Height: $CLIENT_HEIGHT\$" <<<"$info" || Fail "client area not $CLIENT_H
 
 props=$(xprop -id "$APP_WINDOW")
 grep -q '^WM_NAME(.*) = "Mavrilo"$' <<<"$props" || Fail "title is not Mavrilo"
-grep -q '^_NET_WM_STATE(ATOM) = .*_NET_WM_STATE_SKIP_TASKBAR' <<<"$props" || Fail "no skip-taskbar state"
+# openbox's Alt+Tab leaves out a window in the skip-taskbar state, and it has no task list.
+! grep -q '_NET_WM_STATE_SKIP_TASKBAR' <<<"$props" || Fail "skip-taskbar state under openbox"
 grep -q 'Icon (32 x 32)' <<<"$props" || Fail "no 32 x 32 icon"
 grep -q 'program specified minimum size: 325 by 400' <<<"$props" || Fail "no fixed minimum size"
 grep -q 'program specified maximum size: 325 by 400' <<<"$props" || Fail "no fixed maximum size"

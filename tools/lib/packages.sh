@@ -55,11 +55,13 @@ X_SESSION_PACKAGES=(xvfb openbox dbus-daemon xdotool x11-utils wmctrl imagemagic
 # screenshots, and Qt's plugin for it; the desktop files' validators; the packaging tools and
 # Debian's checkers of packages and licences; strace; Qt's private platform API, which switches
 # accessibility on offscreen; a private session bus with at-spi's accessibility bus, and Python's
-# AT-SPI client to read the game as a screen reader does.
+# AT-SPI client to read the game as a screen reader does; and the real desktops of
+# tools/lib/desktopsession.sh: GNOME Shell with a system bus of its own too and Python's GLib
+# binding to ask it for its windows, sway with grim to take its screenshots.
 TEST_PACKAGES=(libgtest-dev "${X_SESSION_PACKAGES[@]}" xauth fontconfig
     weston qt6-wayland desktop-file-utils appstream strace binutils "${PACKAGE_PACKAGES[@]}"
     lintian licensecheck qt6-base-private-dev dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-    gir1.2-atspi-2.0 "${DEBIAN_CHECK_PACKAGES[@]}")
+    gir1.2-atspi-2.0 gnome-shell python3-gi sway grim "${DEBIAN_CHECK_PACKAGES[@]}")
 
 # Parallel jobs for builds and ctest, one a core unless MAVRILO_JOBS caps them on a shared
 # machine.

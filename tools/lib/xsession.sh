@@ -81,7 +81,11 @@ SessionLogs() {
     return 0
 }
 
-StartXSession() {
+# A private X server alone, for a test that brings its own window manager; sets DISPLAY.
+StartXServer() {
+    # The private session is no desktop: what the user's own session says of itself must not
+    # steer the game's choices here.
+    unset XDG_SESSION_TYPE XDG_CURRENT_DESKTOP
     # -displayfd picks a free display number, so tests never collide on a fixed one;
     # XSESSION_SCREEN sets another screen size than the tests' own.
     Xvfb -displayfd 3 -screen 0 "${XSESSION_SCREEN:-800x600x24}" -nolisten tcp 3>"$XSESSION_DIR/display" \
@@ -90,6 +94,10 @@ StartXSession() {
     WaitFor 300 test -s "$XSESSION_DIR/display" || Fail "Xvfb did not start:$(SessionLogs)"
     export DISPLAY=":$(head -n 1 "$XSESSION_DIR/display")"
     StartSessionBus
+}
+
+StartXSession() {
+    StartXServer
     openbox >"$XSESSION_DIR/openbox.log" 2>&1 &
     XSESSION_PIDS+=($!)
     WaitFor 300 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||

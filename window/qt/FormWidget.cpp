@@ -12,6 +12,7 @@
 
 #include <cmath>
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -32,6 +33,15 @@ FormWidget::FormWidget(std::unique_ptr<RandomSource> random) : random_(std::move
 void FormWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     PaintForm(painter, form_, fonts_, StartPictureFor(devicePixelRatioF()), event->region());
+}
+
+void FormWidget::changeEvent(QEvent* event) {
+    // On Wayland, Qt 6.4 redraws its own title bar for the compositor's activating configure but
+    // may commit that frame only with the next repaint of ours; until then mutter shows the
+    // window unplaced at the top left, with an inactive title bar. One repaint commits it.
+    if (event->type() == QEvent::ActivationChange && QGuiApplication::platformName() == "wayland")
+        update();
+    QWidget::changeEvent(event);
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* event) {

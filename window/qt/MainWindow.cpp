@@ -7,7 +7,10 @@
 #include "Layout.h"
 #include "Pictures.h"
 #include "PixelGeometry.h"
+#include "TaskbarEntry.h"
 #include "X11Window.h"
+
+#include <cstdlib>
 
 #include <QIcon>
 #include <QPixmap>
@@ -32,7 +35,11 @@ std::unique_ptr<FormWidget> CreateMainWindow(std::unique_ptr<RandomSource> rando
 }
 
 void ShowMainWindow(QWidget& window) {
-    x11::SetFrameHints(window, x11::Taskbar::LeftOut);
+    const char* desktops = std::getenv("XDG_CURRENT_DESKTOP");
+    x11::SetFrameHints(window, AsksForNoTaskbarEntry(desktops != nullptr ? desktops : "",
+                                                     x11::WindowManagerName(window))
+                                   ? x11::Taskbar::LeftOut
+                                   : x11::Taskbar::Listed);
     window.show();
     x11::QuitWhenDestroyed(window);
 }

@@ -1,0 +1,55 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
+"""Asks GNOME Shell on the session bus what the tests need to know.
+
+  gnome_shell.py windows       prints the titles of the windows its window tracker holds
+  gnome_shell.py screenshot F  writes the whole screen to the PNG file F
+
+The Shell answers these only to the desktop portal's bus names, so this takes one of them on
+the session bus first (a private bus, in the tests).
+"""
+import sys
+import time
+
+from gi.repository import Gio, GLib
+
+PORTAL = "org.freedesktop.impl.portal.desktop.gtk"
+
+
+def call(bus, interface, method, arguments):
+    path = "/" + interface.replace(".", "/")
+    # The Shell learns of the name's new owner a moment later.
+    for _ in range(40):
+        try:
+            return bus.call_sync(interface, path, interface, method, arguments, None, 0, 10000,
+                                 None)
+        except GLib.Error as error:
+            if "not allowed" not in error.message:
+                raise
+            time.sleep(0.25)
+    raise RuntimeError("GNOME Shell never let this in")
+
+
+def main():
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+    bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                  "RequestName", GLib.Variant("(su)", (PORTAL, 4)), None, 0, -1, None)
+    if sys.argv[1:] == ["windows"]:
+        (windows,) = call(bus, "org.gnome.Shell.Introspect", "GetWindows", None).unpack()
+        for properties in windows.values():
+            print(properties.get("title", ""))
+    elif len(sys.argv) == 3 and sys.argv[1] == "screenshot":
+        arguments = GLib.Variant("(bbs)", (False, False, sys.argv[2]))
+        (done, _) = call(bus, "org.gnome.Shell.Screenshot", "Screenshot", arguments).unpack()
+        return 0 if done else 1
+    else:
+        print(__doc__, file=sys.stderr)
+        return 2
+    return 0
+
+
+try:
+    sys.exit(main())
+except (GLib.Error, RuntimeError) as error:
+    print(error, file=sys.stderr)
+    sys.exit(1)
