@@ -8,7 +8,10 @@
 # at-spi's bus launcher on demand, which starts the accessibility bus and its registry, and Qt
 # programs started from now on join it.
 StartAccessibilityBus() {
-    # The launcher keeps the accessibility status in memory, never in the user's settings.
+    # The launcher puts the accessibility bus's socket in the runtime folder, which must be the
+    # session's own, or two sessions would meet at one socket; it keeps the accessibility status
+    # in memory, never in the user's settings.
+    UseRuntimeDir
     mkdir -p "$XSESSION_DIR/session-bus/services"
     cat >"$XSESSION_DIR/session-bus/services/org.a11y.Bus.service" <<SERVICE
 [D-BUS Service]
