@@ -10,26 +10,17 @@ set -euo pipefail
 exe=$(realpath "$1")
 source "$(dirname "$0")/../../tools/lib/desktopsession.sh"
 StartGnomeShellOnWayland
-shot=$XSESSION_DIR/screen.png
-
-"$exe" >"$XSESSION_DIR/app.log" 2>&1 &
-app=$!
-XSESSION_PIDS+=("$app")
-Shown() { ShellScreenshot "$shot" && [[ $(CyanArea "$shot") == 325x400+* ]]; }
-WaitFor 600 Shown || FailWithLog "$SHELL_LOG" \
-    "no 325 x 400 window showed (cyan spans $(CyanArea "$shot")): $(cat "$XSESSION_DIR/app.log")"
+StartAppUntilShown "$exe" 1 ShellScreenshot "$SHELL_LOG"
 
 # Qt's own title bar, above the client area, writes the title in black only when the window
 # is active; between the icon at its left and the buttons at its right there is nothing else.
 TitleActive() {
     Shown || return 1
     local x0 y0
-    IFS=+ read -r _ x0 y0 <<<"$(CyanArea "$shot")"
-    HasInk "$shot" "100x20+$((x0 + 112))+$((y0 - 25))"
+    IFS=+ read -r _ x0 y0 <<<"$(CyanArea "$SHOT")"
+    HasInk "$SHOT" "100x20+$((x0 + 112))+$((y0 - 25))"
 }
 WaitFor 300 TitleActive ||
-    FailWithLog "$SHELL_LOG" "the window never showed active, at $(CyanArea "$shot"): its frame was not committed"
-kill -TERM "$app"
-wait "$app" || true
-[ ! -s "$XSESSION_DIR/app.log" ] || Fail "Mavrilo wrote: $(cat "$XSESSION_DIR/app.log")"
+    FailWithLog "$SHELL_LOG" "the window never showed active, at $(CyanArea "$SHOT"): its frame was not committed"
+StopShownApp
 echo "GNOME Shell on Wayland end-to-end: all checks passed"

@@ -12,27 +12,18 @@ StartXServer
 UseRuntimeDir
 StartSway 2
 export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=sway
-shot=$XSESSION_DIR/screen.png
-
-"$exe" >"$XSESSION_DIR/app.log" 2>&1 &
-app=$!
-XSESSION_PIDS+=("$app")
-# The client area, in the screenshot's device pixels.
-Shown() { grim "$shot" && [[ $(CyanArea "$shot") == 650x800+* ]]; }
-WaitFor 300 Shown || FailWithLog "$SWAY_LOG" \
-    "no 650 x 800 window showed at scale 2 (cyan spans $(CyanArea "$shot")): $(cat "$XSESSION_DIR/app.log")"
+StartAppUntilShown "$exe" 2 grim "$SWAY_LOG"
 ! xdotool search --name '^Mavrilo$' >/dev/null || Fail "the window is on X11, not on Wayland"
 
-# Image1 is 160 x 95 logical pixels at 168, 312 of the client area. Where the picture is
-# transparent, the controls beside and the frame show, so only its opaque pixels are compared.
-IFS=+ read -r _ x0 y0 <<<"$(CyanArea "$shot")"
-Crop "$shot" "320x190+$((x0 + 336))+$((y0 + 624))" "$XSESSION_DIR/picture.png"
+# Where the start picture is transparent, the controls beside and the frame show, so only its
+# opaque pixels are compared.
+IFS=+ read -r _ x0 y0 <<<"$(CyanArea "$SHOT")"
+read -r left top width height <<<"$START_PICTURE_RECT"
+Crop "$SHOT" "$((width * 2))x$((height * 2))+$((x0 + left * 2))+$((y0 + top * 2))" "$XSESSION_DIR/picture.png"
 # The asset laid over the screen's own pixels: what the screen shows if the picture is exact.
 "$CONVERT" "$XSESSION_DIR/picture.png" "$assets/start@2x.gif" -composite "$XSESSION_DIR/expected.png"
 differing=$(DifferingPixels "$XSESSION_DIR/picture.png" "$XSESSION_DIR/expected.png")
 [ "${differing%% *}" = 0 ] ||
     Fail "the start picture on the screen differs from start@2x.gif in $differing pixels"
-kill -TERM "$app"
-wait "$app" || true
-[ ! -s "$XSESSION_DIR/app.log" ] || Fail "Mavrilo wrote: $(cat "$XSESSION_DIR/app.log")"
+StopShownApp
 echo "scaled Wayland end-to-end: all checks passed"

@@ -100,3 +100,26 @@ CONFIG
     export WAYLAND_DISPLAY=${lock%.lock}
     WaitFor 300 test -S "$WAYLAND_DISPLAY" || FailWithLog "$SWAY_LOG" "sway has no socket"
 }
+
+# Starts the executable $1, from whose build the geometry comes, and waits until its client area
+# shows at $2 times the layout's size in the screenshots that the command $3 takes into $SHOT;
+# sets APP_PID. Where it never shows, the compositor's log $4 says why.
+SHOT=$XSESSION_DIR/screen.png
+StartAppUntilShown() {
+    LoadGeometry "$1"
+    SHOWN_SIZE="$((CLIENT_WIDTH * $2))x$((CLIENT_HEIGHT * $2))"
+    SCREENSHOT=$3
+    "$1" >"$XSESSION_DIR/app.log" 2>&1 &
+    APP_PID=$!
+    XSESSION_PIDS+=("$APP_PID")
+    WaitFor 600 Shown || FailWithLog "$4" \
+        "no $SHOWN_SIZE window showed (cyan spans $(CyanArea "$SHOT")): $(cat "$XSESSION_DIR/app.log")"
+}
+Shown() { "$SCREENSHOT" "$SHOT" && [[ $(CyanArea "$SHOT") == "$SHOWN_SIZE"+* ]]; }
+
+# Ends the game that StartAppUntilShown started, which must have written nothing.
+StopShownApp() {
+    kill -TERM "$APP_PID"
+    wait "$APP_PID" || true
+    [ ! -s "$XSESSION_DIR/app.log" ] || Fail "Mavrilo wrote: $(cat "$XSESSION_DIR/app.log")"
+}
