@@ -100,7 +100,9 @@ StartXSession() {
     StartXServer
     openbox >"$XSESSION_DIR/openbox.log" 2>&1 &
     XSESSION_PIDS+=($!)
-    WaitFor 300 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' ||
+    # openbox names itself on the root before it has loaded its theme and can take windows; a
+    # window mapped in between may never be framed. Its list of clients comes once it can.
+    WaitFor 600 sh -c 'xprop -root _NET_CLIENT_LIST | grep -q "window id"' ||
         Fail "openbox did not start:$(SessionLogs)"
 }
 
