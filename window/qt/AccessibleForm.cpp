@@ -5,8 +5,6 @@
 #include "AccessibleParts.h"
 #include "Board.h"
 #include "FormWidget.h"
-#include "HitTest.h"
-#include "PixelGeometry.h"
 
 #include <array>
 #include <span>
@@ -47,7 +45,7 @@ protected:
     QRect ScreenRect(std::span<const ControlId> controls) const {
         QRect rect;
         for (const ControlId id : controls)
-            rect |= ToPixels(LayoutOf(id)->rect);
+            rect |= widget_.PlaceOf(id);
         return rect.intersected(widget_.rect()).translated(widget_.mapToGlobal(QPoint(0, 0)));
     }
 

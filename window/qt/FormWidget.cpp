@@ -83,6 +83,10 @@ template <typename Event> void FormWidget::Route(Event event) {
     AnnounceChanges(*this, before);
 }
 
+QRect FormWidget::PlaceOf(ControlId control) const {
+    return ToPixels(RectOf(*LayoutOf(control), form_.LabelText(control), fonts_));
+}
+
 QRegion FormWidget::ExtentOf(const std::vector<ControlLook>& looks) const {
     QRegion region;
     for (const ControlLook& look : looks)

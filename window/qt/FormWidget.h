@@ -36,6 +36,9 @@ public:
 
     // The topmost visible control under a point of the widget, in logical pixels.
     [[nodiscard]] std::optional<ControlId> ControlUnder(QPointF position) const;
+    // Where the control lies now, in logical pixels: an auto-size label as large as its text,
+    // as drawing and hit-testing have it.
+    [[nodiscard]] QRect PlaceOf(ControlId control) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
