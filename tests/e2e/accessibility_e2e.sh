@@ -8,8 +8,9 @@ set -euo pipefail
 exe=$1
 display=$2
 here=$(dirname "$0")
-source "$here/../../tools/lib/waylandsession.sh"
-source "$here/../../tools/lib/accessibility.sh"
+source "$here/../harness/waylandsession.sh"
+source "$here/../harness/accessibility.sh"
+LoadGeometry "$exe"
 StartAccessibilityBus
 UseRuntimeDir
 case $display in
@@ -19,14 +20,12 @@ x11)
     ;;
 wayland)
     StartWaylandSession
-    QT_QPA_PLATFORM=wayland "$exe" >"$XSESSION_DIR/app.log" 2>&1 &
-    APP_PID=$!
-    XSESSION_PIDS+=("$APP_PID")
+    QT_QPA_PLATFORM=wayland StartApp "$exe"
     ;;
 *) Fail "no display named $display" ;;
 esac
 # Debian's pyatspi is for the system's Python, whatever else comes first on the PATH.
-/usr/bin/python3 "$here/accessible_play.py" || Fail "the accessible tree failed (game's log: $(cat "$XSESSION_DIR/app.log"))"
-kill -0 "$APP_PID" 2>/dev/null || Fail "Mavrilo ended: $(cat "$XSESSION_DIR/app.log")"
+/usr/bin/python3 "$here/accessible_play.py" || Fail "the accessible tree failed"
+kill -0 "$APP_PID" 2>/dev/null || Fail "$TITLE ended"
 ! grep -qE 'AddressSanitizer|LeakSanitizer|runtime error' "$XSESSION_DIR/app.log" ||
-    Fail "a sanitizer reported: $(cat "$XSESSION_DIR/app.log")"
+    Fail "a sanitizer reported"

@@ -5,7 +5,7 @@
 # the board still shows fifteen different tiles and one blank.
 set -euo pipefail
 exe=$1
-source "$(dirname "$0")/../../tools/lib/xsession.sh"
+source "$(dirname "$0")/../harness/xsession.sh"
 LoadGeometry "$exe"
 StartXSession
 StartApp "$exe"
@@ -27,19 +27,19 @@ for batch in $(seq 1 15); do
         args+=(mousemove $((CLIENT_LEFT + x)) $((CLIENT_TOP + y)) click --delay 1 1)
     done
     timeout 60 xdotool "${args[@]}" || Fail "xdotool failed in batch $batch"
-    kill -0 "$APP_PID" 2>/dev/null || Fail "Mavrilo died during batch $batch"
+    kill -0 "$APP_PID" 2>/dev/null || Fail "$TITLE died during batch $batch"
 done
 # Wait until the board stops changing: the clicks still queued have all been handled.
-for attempt in $(seq 1 30); do
+BoardSettled() {
     Screenshot "$shots/after.png"
     Crop "$shots/after.png" "$(BoardBox)" "$shots/board-now.png"
-    if [ -f "$shots/board-before.png" ] &&
-        [ "$(DifferingPixels "$shots/board-now.png" "$shots/board-before.png")" = 0 ]; then
-        break
-    fi
+    local settled=1
+    [ -f "$shots/board-before.png" ] && SameImages "$shots/board-now.png" "$shots/board-before.png" &&
+        settled=0
     mv "$shots/board-now.png" "$shots/board-before.png"
-    sleep 0.3
-done
+    return $settled
+}
+WaitFor BoardSettled || Fail "the board never stopped changing"
 
 # Each cell now looks exactly like one cell of the start-up screen, and no two alike.
 seen=()
@@ -47,7 +47,7 @@ for k in $(seq 1 16); do
     Crop "$shots/after.png" "$(CellBox "$k")" "$shots/after-$k.png"
     match=""
     for j in $(seq 1 16); do
-        if [ "$(DifferingPixels "$shots/after-$k.png" "$shots/start-$j.png")" = 0 ]; then
+        if SameImages "$shots/after-$k.png" "$shots/start-$j.png"; then
             match=$j
             break
         fi

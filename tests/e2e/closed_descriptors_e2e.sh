@@ -6,7 +6,7 @@
 # display's connection.
 set -euo pipefail
 exe=$1
-source "$(dirname "$0")/../../tools/lib/xsession.sh"
+source "$(dirname "$0")/../harness/xsession.sh"
 LoadGeometry "$exe"
 StartXSession
 unset XDG_RUNTIME_DIR
@@ -14,29 +14,22 @@ unset XDG_RUNTIME_DIR
 Moved() {
     HasInk "$1" "$(CellBox 16 2)" && ! HasInk "$1" "$(CellBox 12 2)"
 }
+# Runs the game with the descriptors $1 closed.
+WithClosed() {
+    local descriptor
+    for descriptor in $1; do eval "exec $descriptor>&-"; done
+    exec "$exe"
+}
 
 for closed in "2" "0 1 2" "1"; do
-    (
-        for descriptor in $closed; do eval "exec $descriptor>&-"; done
-        exec "$exe"
-    ) &
-    APP_PID=$!
-    XSESSION_PIDS+=("$APP_PID")
-    APP_WINDOW=$(timeout 60 xdotool search --sync --onlyvisible --name '^Mavrilo$' | head -n 1) ||
-        Fail "with $closed closed no window appeared"
-    WaitFor 50 sh -c "xwininfo -id $APP_WINDOW | grep -q 'Map State: IsViewable'" ||
-        Fail "with $closed closed the window was never shown"
+    StartApp WithClosed "$closed"
     for descriptor in $closed; do
         [ "$(readlink "/proc/$APP_PID/fd/$descriptor")" = /dev/null ] ||
             Fail "descriptor $descriptor is $(readlink "/proc/$APP_PID/fd/$descriptor"), not /dev/null"
     done
     ClickCell 12
     ScreenShows "$XSESSION_DIR/moved.png" Moved || Fail "with $closed closed tile 12 did not slide"
-    wmctrl -c Mavrilo || Fail "wmctrl could not close the window"
-    status=0
-    timeout 30 tail --pid="$APP_PID" -f /dev/null || Fail "with $closed closed Mavrilo did not end"
-    wait "$APP_PID" || status=$?
-    [ "$status" -eq 0 ] || Fail "with $closed closed Mavrilo ended with status $status"
+    CloseApp
     # Off the tile, so that the next run's pointer really moves to it.
     xdotool mousemove 0 0
 done

@@ -5,15 +5,12 @@
 # process left running without a window.
 set -euo pipefail
 exe=$1
-source "$(dirname "$0")/../../tools/lib/xsession.sh"
+source "$(dirname "$0")/../harness/xsession.sh"
+LoadGeometry "$exe"
 StartXSession
 StartApp "$exe"
 xdotool windowclose "$APP_WINDOW"
-status=0
-timeout 30 tail --pid="$APP_PID" -f /dev/null || Fail "Mavrilo lives on without its window"
-wait "$APP_PID" || status=$?
-[ "$status" -eq 0 ] || Fail "Mavrilo ended with status $status: $(cat "$XSESSION_DIR/app.log")"
-# Nothing may be asked of the window once it is gone, and no sanitizer may report.
-! grep -qE 'XCB error|AddressSanitizer|LeakSanitizer|runtime error' "$XSESSION_DIR/app.log" ||
-    Fail "Mavrilo reported: $(cat "$XSESSION_DIR/app.log")"
+AppEnds 0
+# Nothing may be asked of the window once it is gone.
+! grep -q 'XCB error' "$XSESSION_DIR/app.log" || Fail "$TITLE asked for the window once it was gone"
 echo "destroyed window: all checks passed"

@@ -5,7 +5,7 @@
 set -euo pipefail
 exe=$1
 export FONTCONFIG_FILE=$2
-source "$(dirname "$0")/../../tools/lib/xsession.sh"
+source "$(dirname "$0")/../harness/xsession.sh"
 LoadGeometry "$exe"
 fc-match David | grep -qv CLM || Fail "the font configuration still offers a David face"
 StartXSession

@@ -5,11 +5,11 @@
 # request for one of them travels in the same write as the requests for the others.
 set -euo pipefail
 exe=$1
-source "$(dirname "$0")/../../tools/lib/xsession.sh"
+source "$(dirname "$0")/../harness/xsession.sh"
+LoadGeometry "$exe"
 StartXSession
 StartTracedApp -s 65536 -e trace=write,writev,sendmsg,sendto "$exe"
-kill -TERM "$(pgrep -P "$APP_PID")"
-wait "$APP_PID" || true
+TerminateApp
 
 # The last such write, should Qt ever ask for the atom itself at its start.
 last=$(grep -F '_NET_WM_STATE_SKIP_TASKBAR' "$APP_TRACE" | tail -n 1)

@@ -7,16 +7,16 @@
 # top bar and its title bar.
 set -euo pipefail
 exe=$(realpath "$1")
-source "$(dirname "$0")/../../tools/lib/desktopsession.sh"
+source "$(dirname "$0")/../harness/desktopsession.sh"
+LoadGeometry "$exe"
 StartGnomeShell
 StartApp "$exe"
 
 props=$(xprop -id "$APP_WINDOW")
 ! grep -q '_NET_WM_STATE_SKIP_TASKBAR' <<<"$props" ||
-    FailWithLog "$SHELL_LOG" "under GNOME Shell the window is in the skip-taskbar state: $props"
-Listed() { ShellWindows | grep -qx Mavrilo; }
-WaitFor 300 Listed ||
-    FailWithLog "$SHELL_LOG" "GNOME Shell's windows are not Mavrilo's: $(ShellWindows 2>&1)"
-grep -q '^WM_NAME(.*) = "Mavrilo"$' <<<"$props" || Fail "title is not Mavrilo"
+    Fail "under GNOME Shell the window is in the skip-taskbar state: $props"
+Listed() { ShellWindows | grep -qxF "$TITLE"; }
+WaitFor Listed || Fail "GNOME Shell's windows are not $TITLE's: $(ShellWindows 2>&1)"
+grep -q "^WM_NAME(.*) = \"$TITLE\"\$" <<<"$props" || Fail "title is not $TITLE"
 CloseApp
 echo "GNOME Shell end-to-end: all checks passed"

@@ -5,13 +5,13 @@
 # picture's click, the game opens no image plugin and does not even look for one.
 set -euo pipefail
 exe=$1
-source "$(dirname "$0")/../../tools/lib/xsession.sh"
+source "$(dirname "$0")/../harness/xsession.sh"
 LoadGeometry "$exe"
 StartXSession
 StartTracedApp -e trace=open,openat,stat,newfstatat,statx,access "$exe"
 shots=$XSESSION_DIR
 Crops() { Crop "$1" "$(BoardBox)" "$2-board.png" && Crop "$1" "$(SecondsBox)" "$2-seconds.png"; }
-Differs() { local changed; changed=$(DifferingPixels "$1" "$2"); [ "${changed%% *}" -gt 0 ]; }
+Differs() { ! SameImages "$1" "$2"; }
 
 StartShown() { HasInk "$1" "$(CellBox 12 2)" && Crops "$1" "$shots/start"; }
 ScreenShows "$shots/start.png" StartShown || Fail "the board never showed"

@@ -8,37 +8,28 @@
 set -euo pipefail
 exe=$(realpath "$1")
 plugins=$2
-source "$(dirname "$0")/../../tools/lib/waylandsession.sh"
+source "$(dirname "$0")/../harness/waylandsession.sh"
+LoadGeometry "$exe"
 StartWaylandSession
 StartXSession
 live=$DISPLAY
 StartLockedXServer
+compositor=$WAYLAND_DISPLAY
+UseOffscreen "$plugins"
 
 # Starts the game under the environment given, which holds no display of any kind but the
-# variables given, waits until its event loop runs, and prints the platform it started on.
+# variables given, waits until its event loop runs, and sets PLATFORM to the one it started on.
 PlatformUnder() {
     local dir=$1
     shift
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XAUTHORITY -u XDG_SESSION_TYPE \
-        -u XDG_CURRENT_DESKTOP XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" QT_PLUGIN_PATH="$plugins" \
-        QT_QPA_GENERIC_PLUGINS=mavrilo-ready-probe MAVRILO_READY_FILE="$dir/ready" \
-        MAVRILO_PLATFORM_FILE="$dir/platform" "$@" "$exe" >"$dir/stdout" 2>"$dir/stderr" &
-    local app=$!
-    XSESSION_PIDS+=("$app")
-    local i
-    for ((i = 0; i < 600; i++)); do
-        [ ! -e "$dir/ready" ] || break
-        kill -0 "$app" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -TERM "$app" 2>/dev/null || true
-    wait "$app" 2>/dev/null || true
-    [ -e "$dir/ready" ] || Fail "$(cat "$dir/case"): never reached its event loop: $(cat "$dir/stderr")"
-    [ "$(cat "$dir/ready")" = "Mavrilo 325x400" ] ||
-        Fail "$(cat "$dir/case"): the windows shown are not just Mavrilo's: $(cat "$dir/ready")"
-    [ ! -s "$dir/stdout" ] || Fail "$(cat "$dir/case"): wrote to stdout: $(cat "$dir/stdout")"
-    [ ! -s "$dir/stderr" ] || Fail "$(cat "$dir/case"): wrote to stderr: $(cat "$dir/stderr")"
-    cat "$dir/platform"
+    MAVRILO_READY_FILE=$dir/ready
+    StartApp env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XAUTHORITY \
+        -u XDG_SESSION_TYPE -u XDG_CURRENT_DESKTOP MAVRILO_PLATFORM_FILE="$dir/platform" "$@" "$exe"
+    [ "$(ProbeReport)" = "$TITLE $(ClientSize)" ] ||
+        Fail "$(cat "$dir/case"): the windows shown are not just $TITLE's: $(ProbeReport)"
+    TerminateApp
+    AppSaidNothing "($(cat "$dir/case"))"
+    PLATFORM=$(cat "$dir/platform")
 }
 
 # session type | desktop | X display | Wayland display | QT_QPA_PLATFORM | platform
@@ -93,10 +84,10 @@ while IFS='|' read -r type desktop display wayland qpa expected; do
     refusing) vars+=(DISPLAY="$LOCKED_DISPLAY" XAUTHORITY="$XSESSION_DIR/no-cookies") ;;
     esac
     case $wayland in
-    live) vars+=(WAYLAND_DISPLAY="$WAYLAND_DISPLAY") ;;
+    live) vars+=(WAYLAND_DISPLAY="$compositor") ;;
     gone) vars+=(WAYLAND_DISPLAY=gone) ;;
     esac
-    platform=$(PlatformUnder "$dir" "${vars[@]}")
-    [ "$platform" = "$expected" ] || Fail "$(cat "$dir/case"): started on $platform, not $expected"
+    PlatformUnder "$dir" "${vars[@]}"
+    [ "$PLATFORM" = "$expected" ] || Fail "$(cat "$dir/case"): started on $PLATFORM, not $expected"
 done <<<"$table"
 echo "platform choice: all $cases starts took the platform expected"

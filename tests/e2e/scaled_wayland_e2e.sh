@@ -7,23 +7,25 @@
 set -euo pipefail
 exe=$(realpath "$1")
 assets=$(realpath "$2")
-source "$(dirname "$0")/../../tools/lib/desktopsession.sh"
+source "$(dirname "$0")/../harness/desktopsession.sh"
+LoadGeometry "$exe"
 StartXServer
 UseRuntimeDir
 StartSway 2
 export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=sway
-StartAppUntilShown "$exe" 2 grim "$SWAY_LOG"
-! xdotool search --name '^Mavrilo$' >/dev/null || Fail "the window is on X11, not on Wayland"
+StartApp "$exe"
+! xdotool search --name "^$TITLE\$" >/dev/null || Fail "the window is on X11, not on Wayland"
 
 # Where the start picture is transparent, the controls beside and the frame show, so only its
 # opaque pixels are compared.
-IFS=+ read -r _ x0 y0 <<<"$(CyanArea "$SHOT")"
+FindClientArea
 read -r left top width height <<<"$START_PICTURE_RECT"
-Crop "$SHOT" "$((width * 2))x$((height * 2))+$((x0 + left * 2))+$((y0 + top * 2))" "$XSESSION_DIR/picture.png"
+Crop "$SHOT" "$((width * 2))x$((height * 2))+$((CLIENT_X + left * 2))+$((CLIENT_Y + top * 2))" \
+    "$XSESSION_DIR/picture.png"
 # The asset laid over the screen's own pixels: what the screen shows if the picture is exact.
-"$CONVERT" "$XSESSION_DIR/picture.png" "$assets/start@2x.gif" -composite "$XSESSION_DIR/expected.png"
+Overlay "$XSESSION_DIR/picture.png" "$assets/start@2x.gif" "$XSESSION_DIR/expected.png"
 differing=$(DifferingPixels "$XSESSION_DIR/picture.png" "$XSESSION_DIR/expected.png")
-[ "${differing%% *}" = 0 ] ||
-    Fail "the start picture on the screen differs from start@2x.gif in $differing pixels"
-StopShownApp
+[ "$differing" -eq 0 ] || Fail "the start picture on the screen differs from start@2x.gif in $differing pixels"
+TerminateApp
+AppSaidNothing
 echo "scaled Wayland end-to-end: all checks passed"

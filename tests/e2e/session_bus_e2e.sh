@@ -7,7 +7,8 @@
 # session has ended nothing of it is left running, while the caller's bus runs on.
 set -euo pipefail
 exe=$1
-source "$(dirname "$0")/../../tools/lib/xsession.sh"
+source "$(dirname "$0")/../harness/xsession.sh"
+LoadGeometry "$exe"
 
 # One session, run by this script again: the game under a trace of its connections.
 if [ "${2:-}" = in-session ]; then

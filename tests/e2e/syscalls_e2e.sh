@@ -7,7 +7,7 @@
 # starts, or tries to start, no other program, a bus of its own among them.
 set -euo pipefail
 exe=$1
-source "$(dirname "$0")/../../tools/lib/xsession.sh"
+source "$(dirname "$0")/../harness/xsession.sh"
 LoadGeometry "$exe"
 StartXSession
 # Fontconfig's cache belongs to the system: a stale one, which the game's first text would
@@ -15,9 +15,13 @@ StartXSession
 fc-cache
 StartTracedApp -e trace=open,openat,creat,socket,connect,bind,execve "$exe"
 
+Screenshot "$XSESSION_DIR/screen.png"
+Crop "$XSESSION_DIR/screen.png" "$(SecondsBox)" "$XSESSION_DIR/seconds.png"
 ClickAt $StartPictureX $StartPictureY
 for cell in 12 16 15 16 12; do ClickCell "$cell"; done
-sleep 2.5
+# Some ticks: the seconds field changes twice after the deal.
+AwaitTick "$XSESSION_DIR/seconds.png" "$XSESSION_DIR/seconds-1.png" || Fail "the clock did not tick"
+AwaitTick "$XSESSION_DIR/seconds-1.png" "$XSESSION_DIR/seconds-2.png" || Fail "the clock ticked only once"
 CloseApp
 
 display_socket="/tmp/.X11-unix/X${DISPLAY#:}"

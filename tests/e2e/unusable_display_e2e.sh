@@ -7,7 +7,8 @@
 # where the start fails, and where Qt gave up on a platform before the one that started.
 set -euo pipefail
 exe=$(realpath "$1")
-source "$(dirname "$0")/../../tools/lib/waylandsession.sh"
+source "$(dirname "$0")/../harness/waylandsession.sh"
+LoadGeometry "$exe"
 StartXSession
 live=$DISPLAY
 StartLockedXServer
@@ -21,7 +22,7 @@ echo '{ "device": "/nonexistent/dri/card0" }' >"$XSESSION_DIR/kms.json"
 pattern=$(cat /proc/sys/kernel/core_pattern)
 [[ $pattern != \|* ]] || echo "note: cores go to '$pattern'; the status alone rules them out" >&2
 
-nothing="Mavrilo needs a graphical display, and none could be reached."
+nothing="$TITLE needs a graphical display, and none could be reached."
 cases=0
 # FailedStart NAME [VARIABLE=VALUE...]: runs the game where the environment holds no display of
 # any kind and asks Qt for nothing but with the variables given, and checks that it failed
@@ -82,15 +83,15 @@ Case "QT_QPA_PLATFORM=wayland;xcb and neither there" \
 Case "QT_QPA_PLATFORM=xcb;wayland and neither there" "$nothing" "QT_QPA_PLATFORM=xcb;wayland" \
     DISPLAY="$unserved" XDG_RUNTIME_DIR="$runtime"
 Case "QT_QPA_PLATFORM=nonsense, with a display there" \
-    'Mavrilo needs the Qt platform plugin "nonsense", and it could not be started.' \
+    "$TITLE needs the Qt platform plugin \"nonsense\", and it could not be started." \
     QT_QPA_PLATFORM=nonsense DISPLAY="$live"
 Case "linuxfb without a framebuffer" \
-    'Mavrilo needs a screen to show its window on, and the Qt platform plugin "linuxfb" has none.' \
+    "$TITLE needs a screen to show its window on, and the Qt platform plugin \"linuxfb\" has none." \
     QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0
 # eglfs comes with Qt's OpenGL library, which a system may lack.
 if compgen -G "/usr/lib/*/qt6/plugins/platforms/libqeglfs.so" >/dev/null; then
     Case "eglfs without a graphics device" \
-        'Mavrilo needs the Qt platform plugin "eglfs", and it could not be started.' \
+        "$TITLE needs the Qt platform plugin \"eglfs\", and it could not be started." \
         QT_QPA_PLATFORM=eglfs QT_QPA_EGLFS_INTEGRATION=eglfs_kms \
         QT_QPA_EGLFS_KMS_CONFIG="$XSESSION_DIR/kms.json"
 fi
@@ -111,11 +112,11 @@ DebugCase "QT_DEBUG_PLUGINS and no display" "$nothing" 'looking at "' QT_DEBUG_P
 DebugCase "QT_LOGGING_RULES and no display" "$nothing" \
     'Attempting to load Qt platform plugin "xcb"' 'QT_LOGGING_RULES=qt.qpa.*=true'
 DebugCase "QT_LOGGING_RULES and a platform that does not exist" \
-    'Mavrilo needs the Qt platform plugin "nonsense", and it could not be started.' \
+    "$TITLE needs the Qt platform plugin \"nonsense\", and it could not be started." \
     'Could not find the Qt platform plugin "nonsense"' QT_QPA_PLATFORM=nonsense \
     'QT_LOGGING_RULES=*.debug=false'
 DebugCase "QT_DEBUG_PLUGINS and a list of which nothing answers" \
-    "Mavrilo needs a Wayland compositor, and none answers at $runtime/gone." \
+    "$TITLE needs a Wayland compositor, and none answers at $runtime/gone." \
     'Failed to create wl_display' "QT_QPA_PLATFORM=wayland;xcb" WAYLAND_DISPLAY=gone \
     XDG_RUNTIME_DIR="$runtime" QT_DEBUG_PLUGINS=1
 # Qt gives up on Wayland and starts on X11; what it said of Wayland is written out.
@@ -123,5 +124,5 @@ XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=gone QT_QPA_PLATFORM="wayland;xcb" \
     QT_LOGGING_RULES='qt.qpa.wayland*=true' StartApp "$exe"
 CloseApp
 grep -qF 'Failed to create wl_display' "$XSESSION_DIR/app.log" ||
-    Fail "a start that works did not write what Qt said: $(cat "$XSESSION_DIR/app.log")"
+    Fail "a start that works did not write what Qt said"
 echo "unusable display: all checks passed"

@@ -9,7 +9,8 @@ set -euo pipefail
 source_dir=$1
 package_dir=$2
 version=$3
-source "$(dirname "$0")/../../tools/lib/xsession.sh"
+source "$(dirname "$0")/../harness/xsession.sh"
+LoadGeometry "$package_dir/../geometry.sh"
 scratch=$XSESSION_DIR
 arch=$(dpkg --print-architecture)
 

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 // Runs at build time only: writes where the window and its parts are, in client pixels, as a
-// shell file for the scripts that click and look at the real window (tools/lib/geometry.sh
-// reads it), so that the layout table stays the one source of every rectangle.
+// shell file for the scripts that click and look at the real window (tests/harness/geometry.sh
+// reads it), so that the layout table stays the one source of every rectangle, colour and text
+// they look for.
 //
 //     write-geometry OUTPUT
+#include "AccessibleParts.h"
 #include "Board.h"
 #include "Layout.h"
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -27,11 +30,29 @@ std::string Pixels(const TwipRect& rect) {
     return text;
 }
 
+// RRGGBB, as ImageMagick prints a pixel.
+std::string Hex(const mavrilo::Rgb& colour) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    std::string text;
+    for (const int channel : {colour.red, colour.green, colour.blue})
+        text.append(1, kDigits[channel / 16]).append(1, kDigits[channel % 16]);
+    return text;
+}
+
+// In single quotes, which the texts of the layout never hold.
+std::string Quoted(std::string_view text) {
+    return "'" + std::string(text) + "'";
+}
+
 std::string Geometry() {
     const mavrilo::WindowLayout& window = mavrilo::MainWindowLayout();
     std::string text =
-        "# Made by the build from the layout table: the client area's place on the\n"
-        "# screen, and rectangles as left, top, width and height in client pixels.\n";
+        "# Made by the build from the layout table: the window's title and colours, the\n"
+        "# client area's place on the screen, and rectangles as left, top, width and height\n"
+        "# in client pixels.\n";
+    text += "TITLE=" + Quoted(window.title) + "\n";
+    text += "BACKGROUND=" + Hex(window.background) + "\n";
+    text += "TIMER_PERIOD_MS=" + std::to_string(window.timerPeriodMs) + "\n";
     text += "CLIENT_LEFT=" + std::to_string(window.position.x / kTwipsPerPixel) + "\n";
     text += "CLIENT_TOP=" + std::to_string(window.position.y / kTwipsPerPixel) + "\n";
     text += "CLIENT_WIDTH=" + std::to_string(window.clientWidth / kTwipsPerPixel) + "\n";
@@ -46,8 +67,11 @@ std::string Geometry() {
     }
     text += ")\n";
     text += "BLANK_CELL=" + std::to_string(blankCell) + "\n";
+    text += "CELL_COLOUR=" + Hex(*LayoutOf(mavrilo::CellLabel(blankCell))->background) + "\n";
     text += "SECONDS_RECT=" + Pixels(LayoutOf(ControlId::lbls)->rect) + "\n";
     text += "START_PICTURE_RECT=" + Pixels(LayoutOf(ControlId::Image1)->rect) + "\n";
+    text += "START_PICTURE_NAME=" +
+            Quoted(mavrilo::LayoutOf(mavrilo::AccessiblePart::StartPicture).name) + "\n";
     return text;
 }
 

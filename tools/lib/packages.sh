@@ -45,7 +45,7 @@ ASSET_PACKAGES=(python3 python3-pil culmus)
 DEBIAN_CHECK_PACKAGES=(mmdebstrap sbuild autopkgtest uidmap reprotest faketime disorderfs
     diffoscope-minimal)
 
-# What running the game in a private X session needs (tools/lib/xsession.sh): a real X server
+# What running the game in a private X session needs (tests/harness/xsession.sh): a real X server
 # with a window manager and a session bus, and tools to click on it, read its screen and query
 # its windows.
 X_SESSION_PACKAGES=(xvfb openbox dbus-daemon xdotool x11-utils wmctrl imagemagick)
@@ -56,7 +56,7 @@ X_SESSION_PACKAGES=(xvfb openbox dbus-daemon xdotool x11-utils wmctrl imagemagic
 # Debian's checkers of packages and licences; strace; Qt's private platform API, which switches
 # accessibility on offscreen; a private session bus with at-spi's accessibility bus, and Python's
 # AT-SPI client to read the game as a screen reader does; and the real desktops of
-# tools/lib/desktopsession.sh: GNOME Shell with a system bus of its own too and Python's GLib
+# tests/harness/desktopsession.sh: GNOME Shell with a system bus of its own too and Python's GLib
 # binding to ask it for its windows, sway with grim to take its screenshots.
 TEST_PACKAGES=(libgtest-dev "${X_SESSION_PACKAGES[@]}" xauth fontconfig
     weston qt6-wayland desktop-file-utils appstream strace binutils "${PACKAGE_PACKAGES[@]}"

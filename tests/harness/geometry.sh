@@ -1,23 +1,27 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
-# Where the window's parts are on the screen of the private X session. Meant to be sourced.
-# The figures come from the layout table: the build writes them into geometry.sh beside the
-# game, and LoadGeometry reads them. Client pixels are the form's twips divided by 15; openbox
-# puts the client area's top-left corner where the game asks, at CLIENT_LEFT, CLIENT_TOP.
+# Where the window's parts are on the screen of the private X session, and the title, colours
+# and texts it shows. Meant to be sourced. The figures come from the layout table: the build
+# writes them into geometry.sh beside the game, and LoadGeometry reads them. Client pixels are
+# the form's twips divided by 15; openbox puts the client area's top-left corner where the game
+# asks, at CLIENT_LEFT, CLIENT_TOP.
 
-# Reads the geometry of the build that made the executable $1, and names the points the
-# scripts click and look at: the centre of the start picture, Image1, and of the cell that is
-# blank when the game starts, in client pixels.
+# Reads the geometry file $1, or the one of the build that made the executable $1, and names the
+# points the scripts click and look at: the centre of the start picture, Image1, and of the cell
+# that is blank when the game starts, in client pixels.
 LoadGeometry() {
-    local file
-    file="$(dirname "$1")/geometry.sh"
-    [ -r "$file" ] || { echo "no $file: the build writes it beside the game" >&2; exit 1; }
+    local file=$1
+    [ "${file##*/}" = geometry.sh ] || file="$(dirname "$1")/geometry.sh"
+    [ -r "$file" ] || { echo "FAIL: no $file: the build writes it beside the game" >&2; exit 1; }
     source "$file"
     StartPictureX=$(CentreX $START_PICTURE_RECT)
     StartPictureY=$(CentreY $START_PICTURE_RECT)
     BlankCellX=$(CellX "$BLANK_CELL")
     BlankCellY=$(CellY "$BLANK_CELL")
 }
+
+# The client area's size at the scale $1 (1 when not given), as WxH.
+ClientSize() { echo "$((CLIENT_WIDTH * ${1:-1}))x$((CLIENT_HEIGHT * ${1:-1}))"; }
 
 # The centre of a rectangle given as left, top, width and height.
 CentreX() { echo $(($1 + $3 / 2)); }
@@ -43,6 +47,13 @@ CellBox() {
     local inset=${2:-0} left top width height
     read -r left top width height <<<"$(CellRect "$1")"
     ScreenBox $((left + inset)) $((top + inset)) $((width - 2 * inset)) $((height - 2 * inset))
+}
+
+# The same, for a client area whose top-left corner is at $3, $4 of the screen rather than where
+# the layout puts it, as a compositor may place it.
+CellBoxAt() {
+    local CLIENT_LEFT=$3 CLIENT_TOP=$4
+    CellBox "$1" "$2"
 }
 
 # The seconds field, lbls, on the screen.

@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
 # A private accessibility bus, where assistive technology reads the game as a screen reader
-# would. Source it after tools/lib/xsession.sh; StartAccessibilityBus starts the session's bus
-# too, and everything started here ends with the session.
+# would. Source it after tests/harness/xsession.sh; StartAccessibilityBus starts the session's
+# bus too, and everything started here ends with the session.
 
 # Switches accessibility on, as a screen reader does when it starts: the session's bus starts
 # at-spi's bus launcher on demand, which starts the accessibility bus and its registry, and Qt
@@ -24,7 +24,7 @@ SERVICE
         variant:boolean:true >/dev/null || Fail "the accessibility bus did not start"
     # The launcher answers before its bus and registry are up; a program that meets neither
     # stays out of the tree for good, so wait until the registry answers on the bus.
-    WaitFor 300 RegistryAnswers || Fail "the accessibility registry did not start"
+    WaitFor RegistryAnswers || Fail "the accessibility registry did not start"
 }
 
 RegistryAnswers() {

@@ -5,15 +5,16 @@
   gnome_shell.py windows       prints the titles of the windows its window tracker holds
   gnome_shell.py screenshot F  writes the whole screen to the PNG file F
 
-The Shell answers these only to the desktop portal's bus names, so this takes one of them on
-the session bus first (a private bus, in the tests).
+The Shell answers these only to the desktop portals' bus names, so this takes them on the
+session bus first (a private bus, in the tests): the GTK portal's, which older Shells let in,
+and GNOME's own, which newer ones keep on their list when they drop the other.
 """
 import sys
 import time
 
 from gi.repository import Gio, GLib
 
-PORTAL = "org.freedesktop.impl.portal.desktop.gtk"
+PORTALS = ("org.freedesktop.impl.portal.desktop.gtk", "org.freedesktop.impl.portal.desktop.gnome")
 
 
 def call(bus, interface, method, arguments):
@@ -32,8 +33,9 @@ def call(bus, interface, method, arguments):
 
 def main():
     bus = Gio.bus_get_sync(Gio.BusType.SESSION)
-    bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                  "RequestName", GLib.Variant("(su)", (PORTAL, 4)), None, 0, -1, None)
+    for portal in PORTALS:
+        bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                      "RequestName", GLib.Variant("(su)", (portal, 4)), None, 0, -1, None)
     if sys.argv[1:] == ["windows"]:
         (windows,) = call(bus, "org.gnome.Shell.Introspect", "GetWindows", None).unpack()
         for properties in windows.values():

@@ -3,7 +3,7 @@
 # Message buses of a private session's own, as a desktop session starts them. Without one, a
 # program looks for the caller's bus, or has libdbus start a bus of its own through dbus-launch
 # (where dbus-x11 is installed), which outlives it.
-# Sourced by xsession.sh, whose XSESSION_DIR, XSESSION_PIDS, WaitFor and Fail it uses.
+# Sourced by xsession.sh, whose XSESSION_DIR and XSESSION_BUSES it uses, and fail.sh.
 
 # Starts a bus whose socket, configuration and log live in $XSESSION_DIR/$1, and sets BUS_ADDRESS
 # and BUS_PID. Services that it may start on demand go in $XSESSION_DIR/$1/services, as D-Bus
@@ -28,7 +28,7 @@ EOF
         2>"$dir/bus.log" &
     BUS_PID=$!
     XSESSION_BUSES+=("$BUS_PID")
-    WaitFor 300 test -s "$dir/address" || Fail "the bus in $dir did not start: $(cat "$dir/bus.log")"
+    WaitFor test -s "$dir/address" || Fail "the bus in $dir did not start"
     BUS_ADDRESS=$(head -n 1 "$dir/address")
 }
 

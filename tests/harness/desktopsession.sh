@@ -1,0 +1,121 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
+# Real desktops in private sessions, for the tests of what the game asks of them: GNOME Shell on
+# a private X server or headless on Wayland, with private system and session buses, and sway
+# drawing into memory. Source it; everything started here ends with the shell, as in the session
+# helpers it builds on. A desktop that cannot run here says so at once: the test ends with
+# status 77, which ctest counts as skipped, and one line that names what is missing.
+
+source "$(dirname "${BASH_SOURCE[0]}")/waylandsession.sh"
+
+# A test that does not apply to this machine: one line, and ctest's status for a skip.
+DoesNotApply() {
+    echo "does not apply here: $*"
+    exit 77
+}
+
+# A home, configuration, data and runtime folder of the session's own, so that a desktop writes
+# nothing of the user's and reads none of the user's settings.
+UsePrivateHome() {
+    export HOME=$XSESSION_DIR/home
+    export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share
+    export XDG_CACHE_HOME=$HOME/.cache
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+    UseRuntimeDir
+}
+
+# Private system and session buses, which GNOME Shell needs both of; a bus's kind is only what
+# the variable that names it makes it.
+StartBuses() {
+    StartSessionBus
+    StartBus system-bus
+    export DBUS_SYSTEM_BUS_ADDRESS=$BUS_ADDRESS
+}
+
+# GNOME Shell 49 and later run only as Wayland compositors.
+NeedsShellMode() {
+    gnome-shell --help 2>&1 | grep -q -- "$1" ||
+        DoesNotApply "$(gnome-shell --version 2>&1) has no $1 mode"
+}
+
+# Waits until the Shell answers on the session bus, or fails at once where it has ended.
+ShellAnswersOrEnded() { ! kill -0 "$SHELL_PID" 2>/dev/null || ShellWindows; }
+AwaitShell() {
+    SHELL_PID=$LAST_PID
+    WaitFor ShellAnswersOrEnded && kill -0 "$SHELL_PID" 2>/dev/null || Fail "GNOME Shell did not start"
+}
+
+# GNOME Shell as the X11 window manager and compositor of a private X server, as GNOME runs on
+# Xorg, with its own buses; sets DISPLAY and waits until the Shell answers.
+StartGnomeShell() {
+    NeedsShellMode --x11
+    UsePrivateHome
+    StartXServer
+    StartBuses
+    export XDG_SESSION_TYPE=x11 XDG_CURRENT_DESKTOP=GNOME
+    # Qt's GTK theme, which GNOME brings in, starts GTK's accessibility bridge, whose leak when
+    # the game ends early is suppressed by name: a name LeakSanitizer sees only on a full unwind,
+    # since GLib keeps no frame pointers.
+    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
+    Background gnome-shell.log gnome-shell --x11
+    AwaitShell
+}
+
+# GNOME Shell as a headless Wayland compositor of 1024 x 768 pixels without XWayland, with its
+# own buses; sets WAYLAND_DISPLAY and waits until the Shell answers. A session mode of its own
+# keeps the Shell from opening its overview at the start, which would show the window shrunk.
+StartGnomeShellOnWayland() {
+    NeedsShellMode --headless
+    UsePrivateHome
+    StartBuses
+    unset DISPLAY
+    export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME WAYLAND_DISPLAY=mavrilo-gnome
+    local data=$XSESSION_DIR/shell-data
+    mkdir -p "$data/gnome-shell/modes"
+    echo '{ "parentMode": "user", "hasOverview": false }' >"$data/gnome-shell/modes/mavrilo.json"
+    XDG_DATA_DIRS="$data:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}" Background gnome-shell.log \
+        gnome-shell --headless --wayland --no-x11 --virtual-monitor 1024x768 \
+        --wayland-display="$WAYLAND_DISPLAY" --mode=mavrilo
+    AwaitShell
+    UseScreenshots ShellScreenshot
+}
+
+# The titles of the windows that GNOME Shell's window tracker holds, a line each: the list that
+# its dash, its overview and its Alt+Tab switcher show.
+ShellWindows() { /usr/bin/python3 "$HARNESS/gnome_shell.py" windows; }
+# Writes GNOME Shell's whole screen to the file $1.
+ShellScreenshot() { /usr/bin/python3 "$HARNESS/gnome_shell.py" screenshot "$1"; }
+
+# sway on a headless output of 1280 x 960 pixels at the scale $1, without XWayland; sets
+# WAYLAND_DISPLAY to its socket's path and the game's scale. sway will not run as root, so there
+# it runs as nobody, in a runtime folder of nobody's; the socket's path then reaches it from
+# anywhere. wlroots shares its buffers through /dev/shm, which sway's user must be able to write.
+StartSway() {
+    local user=() as
+    as=$(id -un)
+    if [ "$(id -u)" -eq 0 ]; then
+        user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+        as=nobody
+    fi
+    "${user[@]}" test -w /dev/shm || Lacks "a /dev/shm that $as can write, where sway shares its buffers"
+    local runtime=$XSESSION_DIR/sway-runtime
+    mkdir -m 0700 "$runtime"
+    cat >"$runtime/config" <<CONFIG
+output HEADLESS-1 mode 1280x960 scale $1
+xwayland disable
+CONFIG
+    if [ "$(id -u)" -eq 0 ]; then
+        chmod 0711 "$XSESSION_DIR"
+        chown nobody "$runtime" "$runtime/config"
+    fi
+    Background sway.log "${user[@]}" env -u DISPLAY -u WAYLAND_DISPLAY HOME="$runtime" \
+        XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=1 \
+        WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway --config "$runtime/config"
+    WaitFor compgen -G "$runtime/wayland-*.lock" || Fail "sway did not start"
+    local lock
+    lock=$(compgen -G "$runtime/wayland-*.lock" | head -n 1)
+    export WAYLAND_DISPLAY=${lock%.lock}
+    WaitFor test -S "$WAYLAND_DISPLAY" || Fail "sway has no socket"
+    APP_SCALE=$1
+    UseScreenshots grim
+}

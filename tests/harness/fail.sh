@@ -1,0 +1,45 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
+# How every test fails and waits. Meant to be sourced, by the session helpers and by any test
+# that has no session.
+
+# A test that stops with a reason shows every log kept in $HARNESS_LOGS (the session's folder,
+# where there is one), the game's output among them: its own words, or a sanitizer's report,
+# say why.
+Fail() {
+    echo "FAIL: $*" >&2
+    HarnessLogs >&2
+    exit 1
+}
+
+# A test whose machine lacks what it needs says so at once, in one line.
+Lacks() {
+    echo "FAIL: this machine lacks $*" >&2
+    exit 1
+}
+
+# Each log's last lines: a desktop that loops on an error would bury the reason in thousands.
+HarnessLogs() {
+    [ -n "${HARNESS_LOGS:-}" ] && [ -d "$HARNESS_LOGS" ] || return 0
+    local log lines
+    while IFS= read -r -d '' log; do
+        lines=$(wc -l <"$log")
+        printf -- '--- %s' "${log#"$HARNESS_LOGS"/}"
+        [ "$lines" -le 200 ] && echo ":" || echo " ($((lines - 200)) lines before these left out):"
+        tail -n 200 "$log"
+    done < <(find "$HARNESS_LOGS" \( -name '*.log' -o -name 'app.out' -o -name 'app.err' \) \
+        -type f -size +0 -print0 | sort -z)
+}
+
+# The one bound of every wait for an event or a state, in seconds: what a loaded machine may
+# take, and short of every test's own time limit.
+WAIT_SECONDS=${MAVRILO_WAIT_SECONDS:-60}
+
+# Polls the command until it succeeds, for at most WAIT_SECONDS.
+WaitFor() {
+    local end=$((SECONDS + WAIT_SECONDS))
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$end" ] || return 1
+        sleep 0.1
+    done
+}
