@@ -6,9 +6,7 @@
 set -euo pipefail
 exe=$1
 source "$(dirname "$0")/../harness/xsession.sh"
-LoadGeometry "$exe"
-StartXSession
-StartApp "$exe"
+StartXSessionWithApp "$exe"
 shots=$XSESSION_DIR
 
 Screenshot "$shots/start.png"

@@ -6,9 +6,7 @@
 set -euo pipefail
 exe=$1
 source "$(dirname "$0")/../harness/xsession.sh"
-LoadGeometry "$exe"
-StartXSession
-StartApp "$exe"
+StartXSessionWithApp "$exe"
 xdotool windowclose "$APP_WINDOW"
 AppEnds 0
 # Nothing may be asked of the window once it is gone.

@@ -133,6 +133,14 @@ XWindowShown() {
         [ "$(PixelAt "$XSESSION_DIR/shown.png" $((BlankCellX * APP_SCALE)) $((BlankCellY * APP_SCALE)))" = "$CELL_COLOUR" ]
 }
 
+# The usual start of a test: the geometry of the executable $1, a session under openbox, and the
+# game in it, shown.
+StartXSessionWithApp() {
+    LoadGeometry "$1"
+    StartXSession
+    StartApp "$1"
+}
+
 # A desktop session always provides a runtime folder; without one Qt looks the user up and
 # warns.
 UseRuntimeDir() {
