@@ -19,7 +19,7 @@ TitleActive() {
     FindClientArea
     HasInk "$SHOT" "100x20+$((CLIENT_X + 112))+$((CLIENT_Y - 25))"
 }
-starts=8
+starts=20
 for ((start = 1; start <= starts; start++)); do
     StartApp "$exe"
     WaitFor TitleActive ||
