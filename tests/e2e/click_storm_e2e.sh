@@ -24,7 +24,7 @@ for batch in $(seq 1 15); do
         fi
         args+=(mousemove $((CLIENT_LEFT + x)) $((CLIENT_TOP + y)) click --delay 1 1)
     done
-    timeout 60 xdotool "${args[@]}" || Fail "xdotool failed in batch $batch"
+    timeout "$WAIT_SECONDS" xdotool "${args[@]}" || Fail "xdotool failed in batch $batch"
     kill -0 "$APP_PID" 2>/dev/null || Fail "$TITLE died during batch $batch"
 done
 # Wait until the board stops changing: the clicks still queued have all been handled.

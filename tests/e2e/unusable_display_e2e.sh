@@ -36,7 +36,7 @@ FailedStart() {
     local status=0
     (cd "$dir" && ulimit -c unlimited &&
         exec env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR \
-            -u XAUTHORITY -u QT_DEBUG_PLUGINS -u QT_LOGGING_RULES "$@" timeout 30 "$exe" \
+            -u XAUTHORITY -u QT_DEBUG_PLUGINS -u QT_LOGGING_RULES "$@" timeout "$WAIT_SECONDS" "$exe" \
             >"$dir/stdout" 2>"$dir/stderr") || status=$?
     [ "$status" -eq 1 ] || Fail "$name: status $status, not 1: $(cat "$dir/stderr")"
     [ ! -s "$dir/stdout" ] || Fail "$name: wrote to stdout: $(cat "$dir/stdout")"

@@ -34,16 +34,11 @@ StartBuses() {
 
 # GNOME Shell 49 and later run only as Wayland compositors.
 NeedsShellMode() {
+    NeedCommands gnome-shell
     gnome-shell --help 2>&1 | grep -q -- "$1" ||
         DoesNotApply "$(gnome-shell --version 2>&1) has no $1 mode"
 }
 
-# Waits until the Shell answers on the session bus, or fails at once where it has ended.
-ShellAnswersOrEnded() { ! kill -0 "$SHELL_PID" 2>/dev/null || ShellWindows; }
-AwaitShell() {
-    SHELL_PID=$LAST_PID
-    WaitFor ShellAnswersOrEnded && kill -0 "$SHELL_PID" 2>/dev/null || Fail "GNOME Shell did not start"
-}
 
 # GNOME Shell as the X11 window manager and compositor of a private X server, as GNOME runs on
 # Xorg, with its own buses; sets DISPLAY and waits until the Shell answers.
@@ -58,7 +53,7 @@ StartGnomeShell() {
     # since GLib keeps no frame pointers.
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
     Background gnome-shell.log gnome-shell --x11
-    AwaitShell
+    AwaitStart "GNOME Shell" "$LAST_PID" ShellWindows
 }
 
 # GNOME Shell as a headless Wayland compositor of 1024 x 768 pixels without XWayland, with its
@@ -76,7 +71,7 @@ StartGnomeShellOnWayland() {
     XDG_DATA_DIRS="$data:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}" Background gnome-shell.log \
         gnome-shell --headless --wayland --no-x11 --virtual-monitor 1024x768 \
         --wayland-display="$WAYLAND_DISPLAY" --mode=mavrilo
-    AwaitShell
+    AwaitStart "GNOME Shell" "$LAST_PID" ShellWindows
     UseScreenshots ShellScreenshot
 }
 
@@ -91,6 +86,7 @@ ShellScreenshot() { /usr/bin/python3 "$HARNESS/gnome_shell.py" screenshot "$1"; 
 # it runs as nobody, in a runtime folder of nobody's; the socket's path then reaches it from
 # anywhere. wlroots shares its buffers through /dev/shm, which sway's user must be able to write.
 StartSway() {
+    NeedCommands sway grim
     local user=() as
     as=$(id -un)
     if [ "$(id -u)" -eq 0 ]; then
@@ -111,11 +107,11 @@ CONFIG
     Background sway.log "${user[@]}" env -u DISPLAY -u WAYLAND_DISPLAY HOME="$runtime" \
         XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=1 \
         WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 sway --config "$runtime/config"
-    WaitFor compgen -G "$runtime/wayland-*.lock" || Fail "sway did not start"
+    AwaitStart sway "$LAST_PID" compgen -G "$runtime/wayland-*.lock"
     local lock
     lock=$(compgen -G "$runtime/wayland-*.lock" | head -n 1)
     export WAYLAND_DISPLAY=${lock%.lock}
-    WaitFor test -S "$WAYLAND_DISPLAY" || Fail "sway has no socket"
+    AwaitStart "sway's socket" "$LAST_PID" test -S "$WAYLAND_DISPLAY"
     APP_SCALE=$1
     UseScreenshots grim
 }

@@ -18,6 +18,14 @@ Lacks() {
     exit 1
 }
 
+# The commands named, each of which the test needs.
+NeedCommands() {
+    local command
+    for command in "$@"; do
+        command -v "$command" >/dev/null || Lacks "the command $command (tools/lib/packages.sh lists its package)"
+    done
+}
+
 # Each log's last lines: a desktop that loops on an error would bury the reason in thousands.
 HarnessLogs() {
     [ -n "${HARNESS_LOGS:-}" ] && [ -d "$HARNESS_LOGS" ] || return 0
@@ -42,4 +50,19 @@ WaitFor() {
         [ "$SECONDS" -lt "$end" ] || return 1
         sleep 0.1
     done
+}
+
+# Waits until the command after $2 succeeds while the process $2 lives: a program that ends
+# before it is ready fails the test at once, named $1, with every log.
+AwaitStart() {
+    local name=$1 pid=$2
+    shift 2
+    WaitFor ReadyOrEnded "$pid" "$@" && kill -0 "$pid" 2>/dev/null || {
+        kill -0 "$pid" 2>/dev/null && Fail "$name did not start" || Fail "$name ended before it was ready"
+    }
+}
+ReadyOrEnded() {
+    local pid=$1
+    shift
+    ! kill -0 "$pid" 2>/dev/null || "$@"
 }

@@ -11,6 +11,7 @@ if command -v magick >/dev/null; then
     COMPARE=(magick compare)
     IMPORT=(magick import)
 else
+    NeedCommands convert compare import
     ImageMagickTool() { if [ -x "/usr/bin/$1" ]; then echo "/usr/bin/$1"; else echo "$1"; fi; }
     CONVERT=("$(ImageMagickTool convert)")
     COMPARE=("$(ImageMagickTool compare)")

@@ -28,7 +28,7 @@ EOF
         2>"$dir/bus.log" &
     BUS_PID=$!
     XSESSION_BUSES+=("$BUS_PID")
-    WaitFor test -s "$dir/address" || Fail "the bus in $dir did not start"
+    AwaitStart "the bus in $dir" "$BUS_PID" test -s "$dir/address"
     BUS_ADDRESS=$(head -n 1 "$dir/address")
 }
 

@@ -14,13 +14,14 @@ StartWaylandSession() {
     UseRuntimeDir
     export WAYLAND_DISPLAY=mavrilo-test
     unset DISPLAY QT_QPA_PLATFORM
+    NeedCommands weston weston-screenshooter
     StartSessionBus
     # Pixman, since the headless backend renders nothing by default; --debug lets
     # weston-screenshooter in; no idle time, so that the screen is never blanked.
     Background weston-output.log weston --backend=headless-backend.so --use-pixman --width=800 \
         --height=600 --socket="$WAYLAND_DISPLAY" --no-config --idle-time=0 --debug \
         --log="$XSESSION_DIR/weston.log"
-    WaitFor test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || Fail "weston did not start"
+    AwaitStart weston "$LAST_PID" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
     UseScreenshots WaylandScreenshot
 }
 

@@ -72,9 +72,10 @@ Background() {
 StartXServerAs() {
     local name=$1
     shift
+    NeedCommands Xvfb
     Xvfb -displayfd 3 -noreset "$@" 3>"$XSESSION_DIR/$name" 2>"$XSESSION_DIR/$name.log" &
     XSESSION_PIDS+=($!)
-    WaitFor test -s "$XSESSION_DIR/$name" || Fail "the X server $name did not start"
+    AwaitStart "the X server $name" $! test -s "$XSESSION_DIR/$name"
     X_DISPLAY=":$(head -n 1 "$XSESSION_DIR/$name")"
 }
 
@@ -95,11 +96,12 @@ StartXServer() {
 }
 
 StartXSession() {
+    NeedCommands openbox xprop xwininfo xdotool wmctrl
     StartXServer
     Background openbox.log openbox
     # openbox names itself on the root before it has loaded its theme and can take windows; a
     # window mapped in between may never be framed. Its list of clients comes once it can.
-    WaitFor OpenboxManages || Fail "openbox did not start"
+    AwaitStart openbox "$LAST_PID" OpenboxManages
 }
 OpenboxManages() { xprop -root _NET_CLIENT_LIST | grep -q "window id"; }
 
@@ -114,10 +116,8 @@ StartApp() {
     APP_PID=$LAST_PID
     GAME_PID=$APP_PID
     APP_SCALE=${QT_SCALE_FACTOR:-${APP_SCALE:-1}}
-    WaitFor AppShownOrEnded || Fail "no $(ClientSize "$APP_SCALE") window of $TITLE showed"
-    kill -0 "$APP_PID" 2>/dev/null || Fail "$TITLE ended before its window showed"
+    AwaitStart "$TITLE (its $(ClientSize "$APP_SCALE") window)" "$APP_PID" "$APP_SHOWN"
 }
-AppShownOrEnded() { ! kill -0 "$APP_PID" 2>/dev/null || "$APP_SHOWN"; }
 
 # On X11: the game's window is mapped, has the layout's size, and shows the background and the
 # blank cell in their colours: it has painted. Sets APP_WINDOW.
@@ -151,6 +151,7 @@ UseRuntimeDir() {
 # Prepares a run under strace, whose trace goes to $APP_TRACE. LeakSanitizer cannot run under
 # ptrace, so leaks are left to the other tests.
 PrepareTrace() {
+    NeedCommands strace
     UseRuntimeDir
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
     APP_TRACE=$XSESSION_DIR/trace
