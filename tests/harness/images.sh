@@ -10,8 +10,9 @@ if command -v magick >/dev/null; then
     CONVERT=(magick)
     COMPARE=(magick compare)
     IMPORT=(magick import)
+    NeedImageMagick() { :; }
 else
-    NeedCommands convert compare import
+    NeedImageMagick() { NeedCommands convert compare import; }
     ImageMagickTool() { if [ -x "/usr/bin/$1" ]; then echo "/usr/bin/$1"; else echo "$1"; fi; }
     CONVERT=("$(ImageMagickTool convert)")
     COMPARE=("$(ImageMagickTool compare)")
@@ -30,7 +31,8 @@ Crop() { "${CONVERT[@]}" "$1" -crop "$2" +repage "$3"; }
 DifferingPixels() {
     local said status=0
     said=$("${COMPARE[@]}" -metric AE "$1" "$2" null: 2>&1) || status=$?
-    [ "$status" -le 1 ] || Fail "compare could not compare $1 and $2: $said"
+    [ "$status" -le 1 ] && [[ $said =~ ^[0-9.]+(e[-+]?[0-9]+)?( \(.*\))?$ ]] ||
+        Fail "compare could not compare $1 and $2: $said"
     awk '{ v = $1 + 0; n = int(v); if (n < v) n++; print n; exit }' <<<"$said"
 }
 SameImages() { [ "$(DifferingPixels "$1" "$2")" -eq 0 ]; }

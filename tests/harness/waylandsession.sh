@@ -29,6 +29,7 @@ StartWaylandSession() {
 # area at its size; SHOT is the last of them.
 SHOT=$XSESSION_DIR/screen.png
 UseScreenshots() {
+    NeedImageMagick
     SCREENSHOT=$1
     APP_SHOWN=ClientAreaShown
 }

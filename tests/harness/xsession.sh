@@ -73,6 +73,7 @@ StartXServerAs() {
     local name=$1
     shift
     NeedCommands Xvfb
+    NeedImageMagick
     Xvfb -displayfd 3 -noreset "$@" 3>"$XSESSION_DIR/$name" 2>"$XSESSION_DIR/$name.log" &
     XSESSION_PIDS+=($!)
     AwaitStart "the X server $name" $! test -s "$XSESSION_DIR/$name"
