@@ -35,8 +35,7 @@ HarnessLogs() {
         printf -- '--- %s' "${log#"$HARNESS_LOGS"/}"
         [ "$lines" -le 200 ] && echo ":" || echo " ($((lines - 200)) lines before these left out):"
         tail -n 200 "$log"
-    done < <(find "$HARNESS_LOGS" \( -name '*.log' -o -name 'app.out' -o -name 'app.err' \) \
-        -type f -size +0 -print0 | sort -z)
+    done < <(find "$HARNESS_LOGS" -name '*.log' -type f -size +0 -print0 | sort -z)
 }
 
 # The one bound of every wait for an event or a state, in seconds: what a loaded machine may
