@@ -112,6 +112,6 @@ CONFIG
     lock=$(compgen -G "$runtime/wayland-*.lock" | head -n 1)
     export WAYLAND_DISPLAY=${lock%.lock}
     AwaitStart "sway's socket" "$LAST_PID" test -S "$WAYLAND_DISPLAY"
-    APP_SCALE=$1
+    SESSION_SCALE=$1
     UseScreenshots grim
 }

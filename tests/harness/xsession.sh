@@ -110,13 +110,13 @@ OpenboxManages() { xprop -root _NET_CLIENT_LIST | grep -q "window id"; }
 # it shows, as the session's APP_SHOWN tells, for at most the harness's one bound; fails at once
 # where the game ends instead. Sets APP_PID, and GAME_PID to the game's own process, which is
 # APP_PID unless something runs the game. At a scale factor, the window shows that many times
-# the layout's pixels.
+# the layout's pixels, as does every window in a session of a scale (SESSION_SCALE).
 StartApp() {
     [ -n "${TITLE:-}" ] || Fail "StartApp needs the window's geometry: LoadGeometry first"
     Background app.log "$@"
     APP_PID=$LAST_PID
     GAME_PID=$APP_PID
-    APP_SCALE=${QT_SCALE_FACTOR:-${APP_SCALE:-1}}
+    APP_SCALE=${QT_SCALE_FACTOR:-${SESSION_SCALE:-1}}
     AwaitStart "$TITLE (its $(ClientSize "$APP_SCALE") window)" "$APP_PID" "$APP_SHOWN"
 }
 
