@@ -7,7 +7,7 @@
 
 The Shell answers these only to the desktop portals' bus names, so this takes them on the
 session bus first (a private bus, in the tests): the GTK portal's, which older Shells let in,
-and GNOME's own, which newer ones keep on their list when they drop the other.
+and GNOME's own, the only portal that the screenshot service of newer ones (50 on) still lets in.
 """
 import sys
 import time
