@@ -107,9 +107,11 @@ INSTANTIATE_TEST_SUITE_P(EveryScale, StartPicture,
 TEST_P(StartPicture, IsASingleInterlacedFrameWithOneTransparentColour) {
     const int scale = GetParam().scale;
     const GifFacts gif = ReadGif(ReadAsset(GetParam().name));
+    // The picture fills Image1's place in the layout, at the screen's scale.
+    const QRect place = ToPixels(LayoutOf(ControlId::Image1)->rect);
     EXPECT_EQ(gif.signature, "GIF89a");
-    EXPECT_EQ(gif.width, 160 * scale);
-    EXPECT_EQ(gif.height, 95 * scale);
+    EXPECT_EQ(gif.width, place.width() * scale);
+    EXPECT_EQ(gif.height, place.height() * scale);
     EXPECT_EQ(gif.globalPaletteSize, 256);
     EXPECT_EQ(gif.frames, 1);
     EXPECT_TRUE(gif.interlaced);
