@@ -27,5 +27,4 @@ esac
 # Debian's pyatspi is for the system's Python, whatever else comes first on the PATH.
 /usr/bin/python3 "$here/accessible_play.py" || Fail "the accessible tree failed"
 kill -0 "$APP_PID" 2>/dev/null || Fail "$TITLE ended"
-! grep -qE 'AddressSanitizer|LeakSanitizer|runtime error' "$XSESSION_DIR/app.log" ||
-    Fail "a sanitizer reported"
+SanitizersQuiet

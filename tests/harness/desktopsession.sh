@@ -39,7 +39,6 @@ NeedsShellMode() {
         DoesNotApply "$(gnome-shell --version 2>&1) has no $1 mode"
 }
 
-
 # GNOME Shell as the X11 window manager and compositor of a private X server, as GNOME runs on
 # Xorg, with its own buses; sets DISPLAY and waits until the Shell answers.
 StartGnomeShell() {

@@ -193,7 +193,11 @@ AppEnds() {
     [ "$GAME_PID" = "$APP_PID" ] || TraceEnds "$APP_PID"
     wait "$APP_PID" || status=$?
     [ "$status" -eq "$expected" ] || Fail "$TITLE ended with status $status, not $expected"
-    # In the sanitizer build, a report of ours would show here.
+    SanitizersQuiet
+}
+
+# In the sanitizer build, a report of ours would show in the game's output.
+SanitizersQuiet() {
     ! grep -qE 'AddressSanitizer|LeakSanitizer|runtime error' "$XSESSION_DIR/app.log" ||
         Fail "a sanitizer reported"
 }
