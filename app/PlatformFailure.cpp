@@ -90,4 +90,15 @@ std::string ScreenProblem() {
            QGuiApplication::platformName().toStdString() + "\" has none.";
 }
 
+std::string DescribeLostDisplay() {
+    const QGuiApplication* application = qGuiApp;
+    if (application == nullptr)
+        return {};
+    const auto* x11 = application->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || xcb_connection_has_error(x11->connection()) == 0)
+        return {};
+    return "Mavrilo lost its display " + std::string(ProcessEnvironment("DISPLAY")) +
+           ": the X server there no longer answers.";
+}
+
 } // namespace mavrilo
