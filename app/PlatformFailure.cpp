@@ -92,10 +92,12 @@ std::string ScreenProblem() {
 
 std::string DescribeLostDisplay() {
     const QGuiApplication* application = qGuiApp;
-    if (application == nullptr)
+    // The offscreen platform answers for X11 as well, without a connection.
+    if (application == nullptr || QGuiApplication::platformName() != QLatin1StringView("xcb"))
         return {};
     const auto* x11 = application->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || xcb_connection_has_error(x11->connection()) == 0)
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr || xcb_connection_has_error(connection) == 0)
         return {};
     return "Mavrilo lost its display " + std::string(ProcessEnvironment("DISPLAY")) +
            ": the X server there no longer answers.";
