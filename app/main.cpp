@@ -29,11 +29,13 @@ int main(int, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     std::optional<QApplication> application;
-    // Guarded only while the platform starts, so that what the window's making raises is heard.
-    mavrilo::GuardPlatformStart(mavrilo::DescribePlatformFailure, mavrilo::DescribeLostDisplay, [&] {
+    const auto startPlatform = [&] {
         application.emplace(qtArgc, qtArgv);
         return mavrilo::ScreenProblem();
-    });
+    };
+    // Guarded only while the platform starts, so that what the window's making raises is heard.
+    mavrilo::GuardPlatformStart(mavrilo::DescribePlatformFailure, mavrilo::DescribeLostDisplay,
+                                startPlatform);
     const std::unique_ptr<mavrilo::FormWidget> window = mavrilo::CreateMainWindow();
     mavrilo::ShowMainWindow(*window);
     return application->exec();
