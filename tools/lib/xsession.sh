@@ -168,7 +168,7 @@ CloseApp() {
     timeout 30 tail --pid="$GAME_PID" -f /dev/null || Fail "Mavrilo did not end after closing"
     [ "$GAME_PID" = "$APP_PID" ] || TraceEnds "$APP_PID"
     wait "$APP_PID" || status=$?
-    [ "$status" -eq 0 ] || Fail "Mavrilo ended with status $status after closing"
+    [ "$status" -eq 0 ] || Fail "Mavrilo ended with status $status after closing: $(cat "$XSESSION_DIR/app.log")"
     # In the sanitizer build, a report of ours would show here.
     ! grep -qE 'AddressSanitizer|LeakSanitizer|runtime error' "$XSESSION_DIR/app.log" ||
         Fail "a sanitizer reported: $(cat "$XSESSION_DIR/app.log")"
