@@ -99,8 +99,10 @@ std::string DescribeLostDisplay() {
     xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
     if (connection == nullptr || xcb_connection_has_error(connection) == 0)
         return {};
-    return "Mavrilo lost its display " + std::string(ProcessEnvironment("DISPLAY")) +
-           ": the X server there no longer answers.";
+    std::string sentence = "Mavrilo lost its display ";
+    sentence += ProcessEnvironment("DISPLAY");
+    sentence += ": the X server there no longer answers.";
+    return sentence;
 }
 
 } // namespace mavrilo

@@ -86,7 +86,8 @@ void EndIfDisplayLost() {
         return;
     Stage released = Stage::Released;
     if (hold.stage.compare_exchange_strong(released, Stage::Failing)) {
-        Write(STDERR_FILENO, sentence + "\n");
+        Write(STDERR_FILENO, sentence);
+        Write(STDERR_FILENO, "\n");
         std::_Exit(1);
     }
     AwaitTheEnd();
