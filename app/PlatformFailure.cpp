@@ -90,4 +90,19 @@ std::string ScreenProblem() {
            QGuiApplication::platformName().toStdString() + "\" has none.";
 }
 
+std::string DescribeLostDisplay() {
+    const QGuiApplication* application = qGuiApp;
+    // The offscreen platform answers for X11 as well, without a connection.
+    if (application == nullptr || QGuiApplication::platformName() != QLatin1StringView("xcb"))
+        return {};
+    const auto* x11 = application->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection == nullptr || xcb_connection_has_error(connection) == 0)
+        return {};
+    std::string sentence = "Mavrilo lost its display ";
+    sentence += ProcessEnvironment("DISPLAY");
+    sentence += ": the X server there no longer answers.";
+    return sentence;
+}
+
 } // namespace mavrilo

@@ -20,4 +20,8 @@ inline constexpr std::string_view kNoDisplayMessage =
 // window (linuxfb without a framebuffer), empty otherwise.
 [[nodiscard]] std::string ScreenProblem();
 
+// Once the game runs on X11: the sentence to end it with where its connection to the X server
+// has broken (the server was stopped or died), empty otherwise. Cheap, and safe from any thread.
+[[nodiscard]] std::string DescribeLostDisplay();
+
 } // namespace mavrilo

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
 #include <QtGlobal>
@@ -19,7 +20,8 @@ namespace {
 
 // Qt calls the message handler from its own threads too (the X11 event reader), at any time.
 // So the hold ends by one change of stage, which exactly one thread makes: the thread that
-// fails, or the main thread once the window is up. The descriptors belong to that thread.
+// fails, or the main thread once the platform is up. The descriptors belong to that thread.
+// Once released, the one thread that finds the display lost moves on to failing.
 enum class Stage { Released, Holding, Failing };
 
 // All of it but the stage is set before the handler is installed and the first Qt thread
@@ -27,6 +29,7 @@ enum class Stage { Released, Holding, Failing };
 struct Hold {
     std::atomic<Stage> stage{Stage::Released};
     Describer describeFatal = nullptr;
+    Describer describeLoss = nullptr;
     QtMessageHandler qtHandler = nullptr;
     bool showHeld = false;
     // The file that descriptor 2 writes into, and the real stderr; -1 where nothing is held.
@@ -75,20 +78,38 @@ bool Claim(Stage next) {
     std::_Exit(1);
 }
 
-void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg) {
-        if (Claim(Stage::Failing))
-            EndStart(hold.describeFatal());
-        if (hold.stage.load() == Stage::Failing)
-            AwaitTheEnd();
+// Qt tells of a lost display in its own words, and the X library adds its own after them,
+// before either ends the process: the first message once the display is gone ends it first.
+void EndIfDisplayLost() {
+    const std::string sentence = hold.describeLoss();
+    if (sentence.empty())
+        return;
+    Stage released = Stage::Released;
+    if (hold.stage.compare_exchange_strong(released, Stage::Failing)) {
+        Write(STDERR_FILENO, sentence);
+        Write(STDERR_FILENO, "\n");
+        std::_Exit(1);
     }
+    AwaitTheEnd();
+}
+
+void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg && Claim(Stage::Failing))
+        EndStart(hold.describeFatal());
+    // Nothing more is said once one thread ends the process.
+    if (hold.stage.load() == Stage::Failing)
+        AwaitTheEnd();
+    if (hold.stage.load() == Stage::Released)
+        EndIfDisplayLost();
     hold.qtHandler(type, context, text);
 }
 
 } // namespace
 
-void GuardPlatformStart(Describer describeFatal, const PlatformStart& start) {
+void GuardPlatformStart(Describer describeFatal, Describer describeLoss,
+                        const PlatformStart& start) {
     hold.describeFatal = describeFatal;
+    hold.describeLoss = describeLoss;
     hold.showHeld = !qEnvironmentVariableIsEmpty("QT_DEBUG_PLUGINS") ||
                     !qEnvironmentVariableIsEmpty("QT_LOGGING_RULES");
     hold.held = ::memfd_create("mavrilo-start", MFD_CLOEXEC);

@@ -12,24 +12,31 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QString>
 
 int main(int, char** argv) {
     mavrilo::OpenStandardDescriptors();
     qputenv("QT_QPA_PLATFORM",
             QByteArray::fromStdString(mavrilo::ChoosePlatforms(mavrilo::ProcessEnvironment)));
+    // The game draws every colour and text itself and shows no dialog, icon or style: a desktop's
+    // platform theme would give it nothing but its start-up cost (GTK's, under GNOME) and a UI
+    // font other than the generic sans serif the caption's size was taken in.
+    QGuiApplication::setDesktopSettingsAware(false);
+    // The desktop entry's name, which Wayland compositors take as the window's app id to find
+    // its name, icon and launcher.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.mavrilo.Mavrilo"));
     // The game takes no command line: Qt sees the program's name and nothing else.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     std::optional<QApplication> application;
-    std::unique_ptr<mavrilo::FormWidget> window;
-    // Guarded until the window is shown: a platform without a screen gives up only there.
-    mavrilo::GuardPlatformStart(mavrilo::DescribePlatformFailure, [&] {
+    const auto startPlatform = [&] {
         application.emplace(qtArgc, qtArgv);
-        if (std::string problem = mavrilo::ScreenProblem(); !problem.empty())
-            return problem;
-        window = mavrilo::CreateMainWindow();
-        mavrilo::ShowMainWindow(*window);
-        return std::string();
-    });
+        return mavrilo::ScreenProblem();
+    };
+    // Guarded only while the platform starts, so that what the window's making raises is heard.
+    mavrilo::GuardPlatformStart(mavrilo::DescribePlatformFailure, mavrilo::DescribeLostDisplay,
+                                startPlatform);
+    const std::unique_ptr<mavrilo::FormWidget> window = mavrilo::CreateMainWindow();
+    mavrilo::ShowMainWindow(*window);
     return application->exec();
 }

@@ -10,6 +10,8 @@
 #include <QWidget>
 
 int main(int argc, char** argv) {
+    // Started as the game starts, without the desktop's platform theme.
+    QGuiApplication::setDesktopSettingsAware(false);
     QApplication application(argc, argv);
     const mavrilo::WindowLayout& layout = mavrilo::MainWindowLayout();
     const QRect client = mavrilo::ToPixels(

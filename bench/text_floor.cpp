@@ -62,6 +62,8 @@ protected:
 } // namespace
 
 int main(int argc, char** argv) {
+    // Started as the game starts, without the desktop's platform theme.
+    QGuiApplication::setDesktopSettingsAware(false);
     QApplication application(argc, argv);
     TextFloor window;
     window.show();

@@ -143,7 +143,7 @@ QFont Unfitted(FontGroup group, const QString& davidFamily) {
 
 QFont Fitted(FontGroup group, QFont font) {
     const std::vector<Placement> placements = PlacementsOf(group);
-    // The system font is the desktop's choice, left as it is.
+    // The default font is Qt's own (the game asks for no desktop's), left as it is.
     if (SpecOf(group).face == FontFace::System || placements.empty())
         return font;
     Extent extent = Measure(font, placements);
