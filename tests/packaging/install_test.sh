@@ -25,8 +25,20 @@ odd=$(cd "$scratch" && find usr -type d ! -perm 0755)
 
 desktop-file-validate "$scratch/usr/share/applications/org.mavrilo.Mavrilo.desktop" ||
     Fail "desktop-file-validate rejects the desktop entry"
-appstreamcli validate --no-net "$scratch/usr/share/metainfo/org.mavrilo.Mavrilo.metainfo.xml" >/dev/null ||
-    Fail "appstreamcli rejects the metainfo file"
+# Every finding of a warning or worse fails, but for the home page that the publisher sets,
+# which AppStream 1.0 and later must find missing, and nothing else.
+SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
+source "$(dirname "$0")/findings.sh"
+findings=$(appstreamcli validate --no-net "$scratch/usr/share/metainfo/org.mavrilo.Mavrilo.metainfo.xml" 2>&1 |
+    grep '^[EW]: ' || true)
+if ! HasHomepage && AppStreamWantsHomepage; then
+    grep -q ': url-homepage-missing$' <<<"$findings" ||
+        Fail "AppStream $(appstreamcli --version | sed 's/.*: //') no longer finds the home page missing"
+    echo "the metainfo file waits on the publisher's address (Homepage: in debian/control):" \
+        "AppStream $(appstreamcli --version | sed 's/.*: //') warns url-homepage-missing"
+fi
+counting=$(CountingAppStreamFindings <<<"$findings")
+[ -z "$counting" ] || Fail "appstreamcli rejects the metainfo file: $counting"
 
 for size in 32 64 128; do
     identify -format '%w %h' "$scratch/usr/share/icons/hicolor/${size}x${size}/apps/mavrilo.png" |

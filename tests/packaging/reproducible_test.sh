@@ -12,6 +12,11 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 Fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# What reprotest's variations need of the machine, checked before it starts: user namespaces
+# (refused inside a plain chroot) and FUSE for disorderfs.
+timeout 20 unshare --user --map-root-user --mount --uts true 2>/dev/null ||
+    Fail "user namespaces are refused here (inside a plain chroot they are): reprotest needs them"
+[ -c /dev/fuse ] || Fail "no /dev/fuse here: reprotest's disorderfs needs it"
 dsc=$(find "$package_dir" -maxdepth 1 -name 'mavrilo_*.dsc' | head -n 1)
 [ -n "$dsc" ] || Fail "no source package in $package_dir"
 # The time stamps must come from the package itself, as they do for any builder.
