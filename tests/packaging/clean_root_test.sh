@@ -23,7 +23,10 @@ if [ "$2" = unstable ]; then
     lintian=(--run-lintian --lintian-opt=-I --lintian-opt=-E --lintian-opt=--pedantic
         --finished-build-commands='apt-get install -y -q --no-install-recommends appstream')
 fi
-if ! sbuild --chroot-mode=unshare --chroot="$CLEAN_ROOT" --dist="$RELEASE" --arch-any \
+# The distribution that the changelog names, as the .changes must.
+dist=$RELEASE
+[ "$RELEASE" != sid ] || dist=unstable
+if ! sbuild --chroot-mode=unshare --chroot="$CLEAN_ROOT" --dist="$dist" --arch-any \
     --no-arch-all "${lintian[@]}" --no-run-autopkgtest --no-run-piuparts --jobs="$(Jobs)" \
     --build-dir="$out" "$dsc" >"$scratch/sbuild.out" 2>&1; then
     log=$(find "$out" -maxdepth 1 -name '*.build' ! -type l | head -n 1)
@@ -43,8 +46,10 @@ echo "clean root: the source package builds in $RELEASE with its Build-Depends a
 log=$(find "$out" -maxdepth 1 -name '*.build' ! -type l | head -n 1)
 SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
 source "$(dirname "$0")/findings.sh"
+APPSTREAM_VERSION=$(sed -n 's/^Unpacking appstream (\([^)]*\)).*/\1/p' "$log" | head -n 1)
+[ -n "$APPSTREAM_VERSION" ] || Fail "no AppStream in unstable's root for lintian: $(tail -n 20 "$log")"
 findings=$(sed -n '/^Running lintian/,/^+----/p' "$log" | grep '^[EWIPX]: ' |
-    CountingLintianFindings)
+    grep -v '^I: Lintian run was' | CountingLintianFindings)
 grep -q '^Running lintian' "$log" || Fail "sbuild ran no lintian: $(tail -n 20 "$log")"
 [ -z "$findings" ] || echo "$findings"
 ! grep -q '^[EW]: ' <<<"$findings" || Fail "unstable's lintian finds errors or warnings: $findings"

@@ -9,10 +9,11 @@
 # Whether debian/control names the home page.
 HasHomepage() { grep -q '^Homepage:' "$SOURCE_DIR/debian/control"; }
 
-# Whether this machine's AppStream is 1.0 or later, which warns of a missing home page.
+# Whether the AppStream that checked is 1.0 or later, which warns of a missing home page: the
+# machine's, or the one of $APPSTREAM_VERSION where another release's lintian ran it.
 AppStreamWantsHomepage() {
-    local version
-    version=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
+    local version=${APPSTREAM_VERSION:-}
+    [ -n "$version" ] || version=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
     dpkg --compare-versions "$version" ge 1.0
 }
 
