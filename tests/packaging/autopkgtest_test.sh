@@ -9,7 +9,12 @@
 set -euo pipefail
 package_dir=$1
 source "$(dirname "$0")/clean_root.sh" "$2"
-[ "$2" = machine ] || package_dir=$package_dir/unstable
+# sbuild's upload holds the binaries alone: the tests come from the source package beside it.
+sources=()
+if [ "$2" = unstable ]; then
+    sources=("$(UploadFile "$package_dir" 'mavrilo_*.dsc')") || exit 1
+    package_dir=$package_dir/unstable
+fi
 
 EnsureCleanRoot
 changes=$(UploadFile "$package_dir" 'mavrilo_*.changes') || exit 1
@@ -21,7 +26,7 @@ built_on=$(BuiltOnMajor "$buildinfo")
     "$built_on (base-files), the $RELEASE testbed is Debian $(RootMajor)"
 # The root is kept without apt's package lists.
 status=0
-autopkgtest --setup-commands='apt-get update -q' --output-dir="$scratch/out" "$changes" \
+autopkgtest --setup-commands='apt-get update -q' --output-dir="$scratch/out" "$changes" "${sources[@]}" \
     -- unshare --tarball="$CLEAN_ROOT" >"$scratch/log" 2>&1 || status=$?
 # Status 2 means a test was skipped, which counts as a failure here too.
 if [ "$status" -ne 0 ]; then
@@ -31,7 +36,7 @@ if [ "$status" -ne 0 ]; then
     for output in "$scratch"/out/*-std{out,err}; do
         [ -s "$output" ] && { echo "--- ${output##*/}"; cat "$output"; } >&2
     done
-    cat "$scratch/out/summary" >&2 2>/dev/null || true
+    cat "$scratch/out/summary" >&2 2>/dev/null || tail -n 15 "$scratch/log" >&2
     Fail "autopkgtest in $RELEASE ended with status $status"
 fi
 echo "autopkgtest in $RELEASE:"
