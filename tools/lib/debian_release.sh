@@ -18,17 +18,22 @@ ReleaseCodename() {
     esac
 }
 
-# "URI SUITE" for each Debian suite that apt fetches package lists of (main only counts).
+# "URI SUITE" for each suite that apt fetches package lists of.
 AptSuites() {
-    apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Created-By: Packages' |
-        awk '$3 == "main" { print $1, $2 }' | sort -u
+    apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Created-By: Packages' | sort -u
+}
+
+# The components that apt fetches of suite $1, such as "main" (Ubuntu's Qt is in universe).
+AptComponents() {
+    apt-get indextargets --format '$(RELEASE) $(COMPONENT)' 'Created-By: Packages' |
+        awk -v s="$1" '$1 == s { print $2 }' | sort -u | paste -sd ' '
 }
 
 # The release the machine itself runs: the suite of its apt sources that is neither updates,
 # security nor backports, as a codename where it is unstable.
 MachineRelease() {
     local suite
-    suite=$(AptSuites | awk '$2 !~ /-(updates|security|backports|proposed-updates)$/ { print $2 }' |
+    suite=$(AptSuites | awk '$2 !~ /-(updates|security|backports|proposed-updates|proposed)$/ { print $2 }' |
         head -n 1)
     [ -n "$suite" ] || return 1
     case $suite in unstable) echo sid ;; *) echo "$suite" ;; esac
@@ -37,15 +42,17 @@ MachineRelease() {
 # The apt lines of release $1 from the machine's mirrors: the archive that serves the machine's
 # own release, and its security archive where the release has one.
 ReleaseSources() {
-    local release=$1 machine archive security
+    local release=$1 machine suite archive security components
     machine=$(MachineRelease) || return 1
-    archive=$(AptSuites | awk -v s="$machine" '$2 == s || ($2 == "unstable" && s == "sid") { print $1; exit }')
+    suite=$(AptSuites | awk -v s="$machine" '$2 == s || ($2 == "unstable" && s == "sid") { print $2; exit }')
+    archive=$(AptSuites | awk -v s="$suite" '$2 == s { print $1; exit }')
     security=$(AptSuites | awk '$2 ~ /-security$/ { print $1; exit }')
+    components=$(AptComponents "$suite")
     [ -n "$archive" ] || return 1
-    echo "deb $archive $release main"
+    echo "deb $archive $release $components"
     [ "$release" = sid ] && return 0
-    echo "deb $archive $release-updates main"
-    [ -z "$security" ] || echo "deb $security $release-security main"
+    echo "deb $archive $release-updates $components"
+    [ -z "$security" ] || echo "deb $security $release-security $components"
 }
 
 # Whether the machine's mirror serves release $1 at all: its index signature is there.
