@@ -29,8 +29,11 @@ desktop-file-validate "$scratch/usr/share/applications/org.mavrilo.Mavrilo.deskt
 # which AppStream 1.0 and later must find missing, and nothing else.
 SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
 source "$(dirname "$0")/findings.sh"
-findings=$(appstreamcli validate --no-net "$scratch/usr/share/metainfo/org.mavrilo.Mavrilo.metainfo.xml" 2>&1 |
-    grep '^[EW]: ' || true)
+validation=$(appstreamcli validate --no-net "$scratch/usr/share/metainfo/org.mavrilo.Mavrilo.metainfo.xml" 2>&1) ||
+    true
+grep -q 'Validation \(was successful\|failed\)' <<<"$validation" ||
+    Fail "appstreamcli did not validate the metainfo file: $validation"
+findings=$(grep '^[EW]: ' <<<"$validation" || true)
 if ! HasHomepage && AppStreamWantsHomepage; then
     grep -q ': url-homepage-missing$' <<<"$findings" ||
         Fail "AppStream $(appstreamcli --version | sed 's/.*: //') no longer finds the home page missing"
