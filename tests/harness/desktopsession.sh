@@ -8,12 +8,6 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/waylandsession.sh"
 
-# A test that does not apply to this machine: one line, and ctest's status for a skip.
-DoesNotApply() {
-    echo "does not apply here: $*"
-    exit 77
-}
-
 # A home, configuration, data and runtime folder of the session's own, so that a desktop writes
 # nothing of the user's and reads none of the user's settings.
 UsePrivateHome() {

@@ -18,6 +18,20 @@ Lacks() {
     exit 1
 }
 
+# A test that does not apply to this machine: one line, and ctest's status for a skip
+# (SKIP_RETURN_CODE in tests/CMakeLists.txt).
+DoesNotApply() {
+    echo "does not apply here: $*"
+    exit 77
+}
+
+# User namespaces, which the kernel refuses inside a plain chroot, for the tools named: without
+# them they would fail deep inside, or leave an unpacking hung.
+NeedUserNamespaces() {
+    timeout 20 unshare --user --map-root-user --mount --pid --fork true 2>/dev/null ||
+        Lacks "user namespaces (a plain chroot refuses them), which $* need"
+}
+
 # The commands named, each of which the test needs.
 NeedCommands() {
     local command

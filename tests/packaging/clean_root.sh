@@ -1,15 +1,30 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
-# The minimal Debian 12 root that the package is built and tested in: made once by mmdebstrap
-# from the mirrors in apt's own configuration, then kept outside the tree for later runs.
-# Meant to be sourced by the tests that use it; sets CLEAN_ROOT to the root's tarball, and gives
-# them a scratch folder that goes when the shell ends, and Fail.
+# The minimal Debian roots that the package is built and tested in: one of the release that the
+# machine runs and, as the package goes to unstable, one of unstable; each made once by
+# mmdebstrap from the mirrors in apt's own configuration, then kept outside the tree for later
+# runs. Meant to be sourced by the tests that use it, with the target, machine or unstable, in
+# $1; sets RELEASE to its codename and CLEAN_ROOT to its root's tarball, and gives them a
+# scratch folder that goes when the shell ends, and the harness's Fail and DoesNotApply.
 
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/lib/debian_release.sh"
 CLEAN_ROOT_CACHE=${MAVRILO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/mavrilo}
-CLEAN_ROOT=$CLEAN_ROOT_CACHE/bookworm-buildd.tar
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-Fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "${BASH_SOURCE[0]}")/../harness/fail.sh"
+case ${1:-} in
+machine)
+    RELEASE=$(MachineRelease) || Fail "apt's configuration names no Debian release"
+    ;;
+unstable)
+    machine=$(MachineRelease) || Fail "apt's configuration names no Debian release"
+    [ "$machine" != sid ] || DoesNotApply "the machine runs unstable itself, which the tests of its own release check"
+    RELEASE=sid
+    MirrorServes sid || DoesNotApply "the machine's mirror does not serve unstable"
+    ;;
+*) Fail "the target is machine or unstable, not '${1:-}'" ;;
+esac
+CLEAN_ROOT=$CLEAN_ROOT_CACHE/$RELEASE-buildd.tar
 
 # The one file of the upload in $1 whose name matches $2.
 UploadFile() {
@@ -36,28 +51,31 @@ EnsureSubordinateIds() {
         --add-subgids "$start-$((start + 65535))" "$user"
 }
 
-# One line a suite: Debian 12 and its updates, from the mirrors apt already uses.
-Bookworm_Sources() {
-    apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Created-By: Packages' |
-        awk '$2 ~ /^bookworm(-updates|-security)?$/ { print "deb " $1 " " $2 " main" }' | sort -u
-}
-
 # Makes the root unless it is cached; a root half made by an interrupted run is never kept.
 EnsureCleanRoot() {
+    NeedUserNamespaces sbuild, autopkgtest and mmdebstrap
     EnsureSubordinateIds
     [ -s "$CLEAN_ROOT" ] && return 0
-    local sources
-    sources=$(Bookworm_Sources)
-    [ -n "$sources" ] || { echo "apt's configuration names no Debian 12 mirror" >&2; return 1; }
+    local sources options
+    sources=$(ReleaseSources "$RELEASE") || Fail "apt's configuration names no Debian mirror"
+    mapfile -t options < <(RootAptOptions "$RELEASE")
     mkdir -p "$CLEAN_ROOT_CACHE"
     local partial
     partial=$(mktemp "$CLEAN_ROOT_CACHE/partial-XXXXXX.tar")
-    echo "Making the Debian 12 build root $CLEAN_ROOT" >&2
-    if ! mmdebstrap --variant=buildd --format=tar --skip=output/mknod --quiet bookworm "$partial" - \
-        <<<"$sources"; then
+    echo "Making the $RELEASE build root $CLEAN_ROOT" >&2
+    if ! mmdebstrap --variant=buildd --format=tar --skip=output/mknod --quiet "${options[@]}" \
+        "$RELEASE" "$partial" - <<<"$sources"; then
         rm -f "$partial"
-        return 1
+        Fail "mmdebstrap could not make the $RELEASE root"
     fi
     chmod 0644 "$partial"
     mv "$partial" "$CLEAN_ROOT"
 }
+
+# The Debian release, as base-files' major version, of the root, and of the system that built
+# the packages of the .buildinfo in $1.
+RootMajor() {
+    tar -xOf "$CLEAN_ROOT" ./var/lib/dpkg/status | awk '$1 == "Package:" { p = $2 }
+        p == "base-files" && $1 == "Version:" { sub(/[.+~].*/, "", $2); print $2; exit }'
+}
+BuiltOnMajor() { grep -o 'base-files (= [^)]*)' "$1" | sed 's/.*= //; s/[.+~)].*//'; }

@@ -1,27 +1,56 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
-# The source package builds with sbuild in a minimal Debian 12 root that holds build-essential
-# and nothing else until sbuild installs the Build-Depends: so they are complete.
-# Usage: clean_root_test.sh PACKAGE_DIR
+# The source package builds with sbuild in a minimal root of the target release that holds
+# build-essential and nothing else until sbuild installs the Build-Depends: so they are
+# complete. For unstable, where the package goes, the packages it builds are kept in
+# PACKAGE_DIR/unstable for its autopkgtest, and unstable's lintian checks them there, with
+# AppStream installed as on a packager's machine.
+# Usage: clean_root_test.sh PACKAGE_DIR machine|unstable
 set -euo pipefail
 package_dir=$1
-source "$(dirname "$0")/clean_root.sh"
+source "$(dirname "$0")/clean_root.sh" "$2"
+source "$(dirname "$0")/../../tools/lib/packages.sh"
 
 EnsureCleanRoot
 dsc=$(UploadFile "$package_dir" 'mavrilo_*.dsc') || exit 1
-source "$(dirname "$0")/../../tools/lib/packages.sh"
-if ! sbuild --chroot-mode=unshare --chroot="$CLEAN_ROOT" --dist=bookworm --arch-any \
-    --no-arch-all --no-run-lintian --no-run-autopkgtest --no-run-piuparts --jobs="$(Jobs)" \
-    --build-dir="$scratch" "$dsc" >"$scratch/sbuild.out" 2>&1; then
-    log=$(find "$scratch" -maxdepth 1 -name '*.build' ! -type l | head -n 1)
+out=$scratch
+lintian=(--no-run-lintian)
+if [ "$2" = unstable ]; then
+    out=$package_dir/unstable
+    rm -rf "$out"
+    mkdir -p "$out"
+    lintian=(--run-lintian --lintian-opt=-I --lintian-opt=-E --lintian-opt=--pedantic
+        --finished-build-commands='apt-get install -y -q --no-install-recommends appstream')
+fi
+# The distribution that the changelog names, as the .changes must.
+dist=$RELEASE
+[ "$RELEASE" != sid ] || dist=unstable
+if ! sbuild --chroot-mode=unshare --chroot="$CLEAN_ROOT" --dist="$dist" --arch-any \
+    --no-arch-all "${lintian[@]}" --no-run-autopkgtest --no-run-piuparts --jobs="$(Jobs)" \
+    --build-dir="$out" "$dsc" >"$scratch/sbuild.out" 2>&1; then
+    log=$(find "$out" -maxdepth 1 -name '*.build' ! -type l | head -n 1)
     log=${log:-$scratch/sbuild.out}
     # The first errors, where the configuration's or the compiler's own words are, and the end.
     grep -m 8 -B 2 -A 10 'CMake Error\|error:\|^E: ' "$log" >&2 || true
     tail -n 25 "$log" >&2
-    Fail "sbuild could not build $dsc in the clean root"
+    Fail "sbuild could not build $dsc in the $RELEASE root"
 fi
 for package in mavrilo mavrilo-dbgsym; do
-    compgen -G "$scratch/${package}_*.deb" >/dev/null || Fail "sbuild made no $package package"
+    compgen -G "$out/${package}_*.deb" >/dev/null || Fail "sbuild made no $package package"
 done
-echo "clean root: the source package builds with its Build-Depends alone"
+echo "clean root: the source package builds in $RELEASE with its Build-Depends alone"
+[ "$2" = unstable ] || exit 0
+
+# Lintian's findings, from the log's lintian section, as package_test.sh judges the machine's.
+log=$(find "$out" -maxdepth 1 -name '*.build' ! -type l | head -n 1)
+SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
+source "$(dirname "$0")/findings.sh"
+APPSTREAM_VERSION=$(sed -n 's/^Unpacking appstream (\([^)]*\)).*/\1/p' "$log" | head -n 1)
+[ -n "$APPSTREAM_VERSION" ] || Fail "no AppStream in unstable's root for lintian: $(tail -n 20 "$log")"
+findings=$(sed -n '/^Running lintian/,/^+----/p' "$log" | grep '^[EWIPX]: ' |
+    grep -v '^I: Lintian run was' | CountingLintianFindings)
+grep -q '^Running lintian' "$log" || Fail "sbuild ran no lintian: $(tail -n 20 "$log")"
+[ -z "$findings" ] || echo "$findings"
+! grep -q '^[EW]: ' <<<"$findings" || Fail "unstable's lintian finds errors or warnings: $findings"
+echo "unstable's lintian: no error and no warning"

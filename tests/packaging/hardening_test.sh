@@ -7,7 +7,7 @@
 set -euo pipefail
 exe=$1
 probe=$2
-Fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../harness/fail.sh"
 
 readelf -h "$exe" | grep -q 'Type:.*DYN' || Fail "not a position-independent executable"
 dynamic=$(readelf -d "$exe")

@@ -9,7 +9,7 @@ build=$1
 version=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-Fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../harness/fail.sh"
 
 # A builder's umask of 002 must not make the directories group-writable.
 (umask 002 && DESTDIR="$scratch" cmake --install "$build" --prefix /usr >/dev/null)
@@ -25,8 +25,23 @@ odd=$(cd "$scratch" && find usr -type d ! -perm 0755)
 
 desktop-file-validate "$scratch/usr/share/applications/org.mavrilo.Mavrilo.desktop" ||
     Fail "desktop-file-validate rejects the desktop entry"
-appstreamcli validate --no-net "$scratch/usr/share/metainfo/org.mavrilo.Mavrilo.metainfo.xml" >/dev/null ||
-    Fail "appstreamcli rejects the metainfo file"
+# Every finding of a warning or worse fails, but for the home page that the publisher sets,
+# which AppStream 1.0 and later must find missing, and nothing else.
+SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
+source "$(dirname "$0")/findings.sh"
+validation=$(appstreamcli validate --no-net "$scratch/usr/share/metainfo/org.mavrilo.Mavrilo.metainfo.xml" 2>&1) ||
+    true
+grep -q 'Validation \(was successful\|failed\)' <<<"$validation" ||
+    Fail "appstreamcli did not validate the metainfo file: $validation"
+findings=$(grep '^[EW]: ' <<<"$validation" || true)
+if ! HasHomepage && AppStreamWantsHomepage; then
+    grep -q ': url-homepage-missing$' <<<"$findings" ||
+        Fail "AppStream $(appstreamcli --version | sed 's/.*: //') no longer finds the home page missing"
+    echo "the metainfo file waits on the publisher's address (Homepage: in debian/control):" \
+        "AppStream $(appstreamcli --version | sed 's/.*: //') warns url-homepage-missing"
+fi
+counting=$(CountingAppStreamFindings <<<"$findings")
+[ -z "$counting" ] || Fail "appstreamcli rejects the metainfo file: $counting"
 
 for size in 32 64 128; do
     identify -format '%w %h' "$scratch/usr/share/icons/hicolor/${size}x${size}/apps/mavrilo.png" |

@@ -8,7 +8,7 @@
 # Usage: licences_test.sh SOURCE_DIR
 set -euo pipefail
 cd "$1"
-Fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../harness/fail.sh"
 
 if git rev-parse --show-toplevel >/dev/null 2>&1; then
     mapfile -t files < <(git ls-files)

@@ -23,11 +23,15 @@ deb=$package_dir/mavrilo_${version}_$arch.deb
 changes=$package_dir/mavrilo_${version}_$arch.changes
 
 # The source and the binaries together. Info and pedantic tags are shown but pass; errors and
-# warnings fail, and so does an override that no longer matches anything.
-lintian -I -E --pedantic --fail-on error,warning "$changes" 2>/dev/null ||
-    Fail "lintian finds errors or warnings: $(lintian -I -E --pedantic "$changes" 2>&1)"
-! lintian -I -E --pedantic "$changes" 2>/dev/null | grep -q 'unused-override\|mismatched-override' ||
-    Fail "a lintian override matches nothing: $(lintian -I -E --pedantic "$changes" 2>&1)"
+# warnings fail, and so does an override that no longer matches anything, but for the findings
+# of findings.sh.
+SOURCE_DIR=$source_dir
+source "$(dirname "$0")/findings.sh"
+findings=$(lintian -I -E --pedantic "$changes" 2>/dev/null | CountingLintianFindings)
+[ -z "$findings" ] || echo "$findings"
+! grep -q '^[EW]: ' <<<"$findings" || Fail "lintian finds errors or warnings: $findings"
+! grep -q 'unused-override\|mismatched-override' <<<"$findings" ||
+    Fail "a lintian override matches nothing: $findings"
 
 info=$(dpkg-deb -I "$deb")
 Field() { awk -v f="$1:" '$1 == f { $1 = ""; sub(/^ /, ""); print }' <<<"$info"; }
@@ -36,8 +40,9 @@ Names() { tr ',|' '\n\n' <<<"$1" | sed 's/^ *//; s/ .*//'; }
 [ "$(Field Section)" = games ] || Fail "section: $(Field Section)"
 [ "$(Field Architecture)" = "$arch" ] || Fail "architecture: $(Field Architecture)"
 depends=$(Field Depends)
+# From Debian 13 on, some libraries carry a t64 in their names (64-bit time).
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libc6 libstdc++6; do
-    Names "$depends" | grep -qxF "$needed" || Fail "Depends lacks $needed: $depends"
+    Names "$depends" | grep -qx "$needed\(t64\)\?" || Fail "Depends lacks $needed: $depends"
 done
 # The game draws in a serif face without culmus: a recommendation, not a dependency.
 ! Names "$depends" | grep -qxF culmus || Fail "Depends names culmus: $depends"

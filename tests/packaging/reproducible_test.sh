@@ -10,8 +10,12 @@ set -euo pipefail
 package_dir=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-Fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../harness/fail.sh"
 
+# What reprotest's variations need of the machine, checked before it starts: user namespaces
+# (refused inside a plain chroot) and FUSE for disorderfs.
+NeedUserNamespaces reprotest
+[ -c /dev/fuse ] || Lacks "/dev/fuse, which reprotest's disorderfs needs"
 dsc=$(find "$package_dir" -maxdepth 1 -name 'mavrilo_*.dsc' | head -n 1)
 [ -n "$dsc" ] || Fail "no source package in $package_dir"
 # The time stamps must come from the package itself, as they do for any builder.

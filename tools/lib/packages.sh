@@ -31,19 +31,26 @@ EnsurePackages() {
 # What building the game needs.
 BUILD_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core culmus)
 
-# What building the Debian packages needs on top: the rest of debian/control's Build-Depends.
-PACKAGE_PACKAGES=(build-essential dpkg-dev debhelper libxcb1-dev qt6-base-dev cmake)
+# What building the Debian packages needs on top: the rest of debian/control's Build-Depends,
+# and fakeroot, as Debian 12's dpkg builds the binary packages as root where debian/control
+# does not say otherwise.
+PACKAGE_PACKAGES=(build-essential dpkg-dev debhelper libxcb1-dev qt6-base-dev cmake fakeroot)
 
 # What tools/make-assets needs to draw the pictures: Python's imaging library and the culmus
 # face the start picture's word is drawn in.
 ASSET_PACKAGES=(python3 python3-pil culmus)
 
-# What checking the Debian packages as Debian does needs: mmdebstrap to make a minimal Debian 12
+# What checking the Debian packages as Debian does needs: mmdebstrap to make a minimal Debian
 # root, sbuild to build in it, autopkgtest to test the installed package in it, all three in a
 # user namespace (uidmap); reprotest, with faketime and disorderfs for its variations of the
-# time and the order of files, and diffoscope to show a difference.
+# time and the order of files, and diffoscope to show a difference; and iproute2, whose ip
+# sbuild runs but only recommends from Debian 13 on.
 DEBIAN_CHECK_PACKAGES=(mmdebstrap sbuild autopkgtest uidmap reprotest faketime disorderfs
-    diffoscope-minimal)
+    diffoscope-minimal iproute2)
+
+# What tools/test-in-root needs: mmdebstrap to make the root, git to clone into it, and
+# slirp4netns to give its network namespace a way out.
+ROOT_PACKAGES=(mmdebstrap git slirp4netns)
 
 # What running the game in a private X session needs (tests/harness/xsession.sh): a real X server
 # with a window manager and a session bus, and tools to click on it, read its screen and query
