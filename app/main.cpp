@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QString>
 
 int main(int, char** argv) {
@@ -25,6 +26,10 @@ int main(int, char** argv) {
     // The desktop entry's name, which Wayland compositors take as the window's app id to find
     // its name, icon and launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.mavrilo.Mavrilo"));
+    // Newer Qt also registers that name with the desktop portal, and warns once the event loop
+    // runs where no portal answers (a plain window manager): the game uses no portal, so the
+    // warning tells its player nothing. QT_LOGGING_RULES still brings it back.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.services.warning=false"));
     // The game takes no command line: Qt sees the program's name and nothing else.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
