@@ -248,26 +248,20 @@ private:
     const AccessiblePartLayout& layout_;
 };
 
-// The window: its children are the parts shown now, in reading order.
+// The window: its children are the parts shown now, in reading order. Qt asks for the window
+// whenever it shows, whether or not assistive technology runs; the parts are built once, when
+// something first asks for more than the window.
 class AccessibleFormWindow final : public QAccessibleWidget {
 public:
     explicit AccessibleFormWindow(FormWidget& widget)
-        : QAccessibleWidget(&widget, QAccessible::Window), widget_(widget) {
-        for (const AccessiblePartLayout& layout : AccessibleParts()) {
-            QAccessibleInterface* node =
-                layout.part == AccessiblePart::Board
-                    ? static_cast<QAccessibleInterface*>(new AccessibleBoard(widget, *this))
-                    : new AccessiblePartNode(widget, *this, layout.part);
-            parts_[static_cast<std::size_t>(layout.part)] =
-                QAccessible::registerAccessibleInterface(node);
-        }
-    }
+        : QAccessibleWidget(&widget, QAccessible::Window), widget_(widget) {}
     ~AccessibleFormWindow() override {
         for (const QAccessible::Id id : parts_)
             QAccessible::deleteAccessibleInterface(id);
     }
 
     QAccessibleInterface* Part(AccessiblePart part) const {
+        Build();
         return QAccessible::accessibleInterface(parts_[static_cast<std::size_t>(part)]);
     }
     QAccessibleInterface* Cell(int k) const {
@@ -297,8 +291,24 @@ public:
     }
 
 private:
+    void Build() const {
+        if (built_)
+            return;
+        built_ = true;
+        auto& self = const_cast<AccessibleFormWindow&>(*this);
+        for (const AccessiblePartLayout& layout : AccessibleParts()) {
+            QAccessibleInterface* node =
+                layout.part == AccessiblePart::Board
+                    ? static_cast<QAccessibleInterface*>(new AccessibleBoard(widget_, self))
+                    : new AccessiblePartNode(widget_, self, layout.part);
+            parts_[static_cast<std::size_t>(layout.part)] =
+                QAccessible::registerAccessibleInterface(node);
+        }
+    }
+
     FormWidget& widget_;
-    std::array<QAccessible::Id, 5> parts_{};
+    mutable bool built_ = false;
+    mutable std::array<QAccessible::Id, 5> parts_{};
 };
 
 QAccessibleInterface* CreateAccessibleForm(const QString&, QObject* object) {
