@@ -67,5 +67,6 @@ without=$(PartsBuilt Play)
 [ "$without" -eq 0 ] || Fail "without assistive technology the game built $without accessible parts"
 StartAccessibilityBus
 with=$(PartsBuilt ReadTwice)
-# The caption, the board and its 16 cells, the banner, the clock and the start picture.
-[ "$with" -eq 21 ] || Fail "read twice, the tree built $with parts, not its 21 once"
+# The caption, the banner, the board and its 16 cells, the clock, the start picture and the
+# announcement of moves and deals.
+[ "$with" -eq 22 ] || Fail "read twice, the tree built $with parts, not its 22 once"

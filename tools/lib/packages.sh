@@ -50,6 +50,10 @@ DEBIAN_CHECK_PACKAGES=(mmdebstrap sbuild autopkgtest uidmap reprotest faketime d
 # its windows.
 X_SESSION_PACKAGES=(xvfb openbox dbus-daemon xdotool x11-utils wmctrl imagemagick)
 
+# What hearing the game as a blind player does needs (tests/e2e/orca_e2e.sh): Debian's screen
+# reader, and speech-dispatcher, whose dummy module takes its speech.
+SCREEN_READER_PACKAGES=(orca speech-dispatcher)
+
 # What the tests need on top: the unit-test framework; the X session, xauth for a display that
 # asks for a cookie and fontconfig to ready the font cache; a Wayland compositor that can take
 # screenshots, and Qt's plugin for it; the desktop files' validators; the packaging tools and
@@ -61,7 +65,8 @@ X_SESSION_PACKAGES=(xvfb openbox dbus-daemon xdotool x11-utils wmctrl imagemagic
 TEST_PACKAGES=(libgtest-dev "${X_SESSION_PACKAGES[@]}" xauth fontconfig
     weston qt6-wayland desktop-file-utils appstream strace binutils "${PACKAGE_PACKAGES[@]}"
     lintian licensecheck qt6-base-private-dev dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-    gir1.2-atspi-2.0 gnome-shell python3-gi sway grim "${DEBIAN_CHECK_PACKAGES[@]}")
+    gir1.2-atspi-2.0 gnome-shell python3-gi sway grim "${DEBIAN_CHECK_PACKAGES[@]}"
+    "${SCREEN_READER_PACKAGES[@]}")
 
 # Parallel jobs for builds and ctest, one a core unless MAVRILO_JOBS caps them on a shared
 # machine.
