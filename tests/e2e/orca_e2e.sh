@@ -72,7 +72,9 @@ for ((i = 1; i <= starts; i++)); do
 done
 echo "$starts starts in a row, each heard"
 
+before=$(Heard)
 StartApp "$exe"
+WaitFor 300 test "$(Heard)" -gt "$before" || Fail "the game's start was not heard"
 /usr/bin/python3 "$here/orca_play.py" "$ORCA_LOG" || Fail "the game played through Orca failed"
 [ ! -s "$XSESSION_DIR/app.log" ] || Fail "the game wrote during play: $(cat "$XSESSION_DIR/app.log")"
 CloseApp

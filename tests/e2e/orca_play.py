@@ -29,6 +29,7 @@ MOVE = re.compile(r"notification (\d+) moved (up|down|left|right), blank at row 
 TIME = re.compile(r"^Time \d\d:\d\d?:\d\d?\.?$")
 
 log = open(sys.argv[1], encoding="utf-8", errors="replace")
+log.read()  # what Orca spoke before this game
 pending = ""
 said = []  # everything Orca spoke since the game started
 
@@ -195,7 +196,9 @@ for move, cell in enumerate(moves, 1):
              f"{expected}")
     board[blank], board[cell] = board[cell], "blank"
     line = review.CurrentLine()
-    if Words(line) != Row(board, r):
+    # The last move's row may already lie under the banner, whose tiles review leaves out.
+    covered = board == SOLVED and line == "white space"
+    if Words(line) != Row(board, r) and not covered:
         Fail(f"after move {move}, review's current line was {line!r}, not {Row(board, r)}")
 
 # The completion, at the next tick: the banner, then the time it took.
