@@ -69,7 +69,10 @@ def Press(key, expect, what):
 
 
 def AnyLine(utterance):
-    return utterance.strip() not in ("", "slash")
+    """What review speaks for a key: neither the key's own echo nor a notification, which may
+    come at any time, as the banner does at the tick after the last move."""
+    return (utterance.strip() not in ("", "slash") and not utterance.startswith("notification ")
+            and not TIME.search(utterance))
 
 
 class Review:
