@@ -162,9 +162,29 @@ bool IsCovered(const Form& form, int k) {
     });
 }
 
+std::string ShownCellName(const Form& form, int k) {
+    return IsCovered(form, k) ? std::string() : CellName(form, k);
+}
+
+std::size_t CellTextWidth() {
+    std::size_t width = kBlankCellName.size();
+    for (const ControlId row : kBannerRows)
+        width = std::max(width, LayoutOf(row)->textAtStart.size());
+    return width;
+}
+
 std::string CellText(const Form& form, int k) {
-    std::string text = IsCovered(form, k) ? std::string() : CellName(form, k);
-    text.resize(kCellTextWidth, ' ');
+    std::string text;
+    if (!IsCovered(form, k)) {
+        text = CellName(form, k);
+    } else if ((k - 1) % kBoardSide == 0) {
+        const TwipPoint middle = PressPoint(CellLabel(k));
+        for (const ControlId row : kBannerRows) {
+            if (LayoutOf(row)->rect.Contains(middle.x, middle.y))
+                text = form.LabelText(row);
+        }
+    }
+    text.resize(CellTextWidth(), ' ');
     return text;
 }
 

@@ -60,13 +60,19 @@ struct AccessiblePartLayout {
 inline constexpr std::string_view kBlankCellName = "blank";
 [[nodiscard]] std::string CellName(const Form& form, int k);
 
-// Whether the banner covers cell k, so that a reader leaves it out.
+// Whether the banner covers cell k.
 [[nodiscard]] bool IsCovered(const Form& form, int k);
 
-// Cell k's text: its name, padded to the width of the widest, or only that padding while the
-// banner covers it. A reader that keeps a text's length from when it first read it (Orca's flat
-// review does) thus reads each new name whole.
-inline constexpr std::size_t kCellTextWidth = kBlankCellName.size();
+// Cell k's name as a reader has it: none while the banner covers it, so that no reader that
+// falls back on names reads a tile under the banner.
+[[nodiscard]] std::string ShownCellName(const Form& form, int k);
+
+// Cell k's text, what shows there: its name, or, while the banner covers it, the banner's row
+// drawn over its middle, in the first cell of a board row and nothing in the others. Every cell's
+// text is padded to one width, the widest of these, so that a reader that keeps a text's length
+// from when it first read it, and re-reads only that much (Orca's flat review does), reads each
+// new text whole; the board's rows thus read as the banner's lines while it covers them.
+[[nodiscard]] std::size_t CellTextWidth();
 [[nodiscard]] std::string CellText(const Form& form, int k);
 
 // A press through assistive technology is a click at the middle of the control, so it meets the

@@ -208,14 +208,24 @@ if Names(board) != SOLVED:
 banner = WaitFor("the banner", lambda: Notification(frame, BANNER))
 if TextOf(banner) != BANNER or not banner.description.startswith("Time 00:"):
     Fail(f"the banner reads {TextOf(banner)!r}, described {banner.description!r}")
-if any(cell.getState().contains(pyatspi.STATE_SHOWING) for cell in Children(board)):
-    Fail("a cell under the banner still shows")
+# Under the banner, the board's rows read as its lines, and no tile.
+covered = [TextOf(cell).strip() for cell in Children(board)]
+lines = ["Well done!!!", "You finished this", "game.", "Try agein!"]
+if covered != [lines[i // SIDE] if i % SIDE == 0 else "" for i in range(SIDE * SIDE)]:
+    Fail(f"the cells under the banner read {covered}")
 WaitFor("the banner's showing", lambda: EventsFrom("object:state-changed:showing", [banner]))
 
-# The banner covers the board: a Press on a tile beside the blank lands on it, as a click does.
+# The banner covers the board: a Press on a tile beside the blank lands on it, as a click does,
+# and nothing under it changes.
+if Names(board) != [""] * (SIDE * SIDE):
+    Fail(f"the cells under the banner are named {Names(board)}")
+Pump()
+events.clear()
 Press(cells[12 - 1])
-if Names(board) != SOLVED:
-    Fail("a Press moved a tile under the banner")
+# The game sends what a Press changed before it answers it, and the bus keeps their order.
+Pump()
+if EventsFrom("object:", cells):
+    Fail("a Press under the banner changed a cell")
 Press(picture)
 if Notification(frame, BANNER):
     Fail("the banner stayed after a new deal")

@@ -19,6 +19,8 @@ SOLVED = [str(n) for n in range(1, 16)] + ["blank"]
 CAPTION = "Put the tiles in order"
 PICTURE = "Start a new game"
 BANNER = "Well done!!! You finished this game. Try agein!"
+# The banner's lines, as review reads them over the board's four rows.
+BANNER_LINES = ["Well done!!!", "You finished this", "game.", "Try agein!"]
 # Waits end as soon as Orca speaks; the bound only stops a failing run, and is generous for a
 # loaded machine running the sanitizers.
 WAIT_S = 60
@@ -55,10 +57,20 @@ def Words(utterance):
     return utterance.split()
 
 
+# Orca reads a key pressed twice within its double-click time (half a second) as another command:
+# the current line twice is that line spelled.
+DOUBLE_CLICK_S = 0.5
+last_key = (None, 0.0)
+
+
 def Press(key, expect, what):
     """Presses a key and waits until Orca speaks an utterance that `expect` accepts; returns it."""
+    global last_key
+    if last_key[0] == key:
+        time.sleep(max(0.0, last_key[1] + 2 * DOUBLE_CLICK_S - time.monotonic()))
     Heard()
     subprocess.run(["xdotool", "key", key], check=True)
+    last_key = (key, time.monotonic())
     deadline = time.monotonic() + WAIT_S
     while time.monotonic() < deadline:
         for utterance in Heard():
@@ -199,8 +211,8 @@ for move, cell in enumerate(moves, 1):
              f"{expected}")
     board[blank], board[cell] = board[cell], "blank"
     line = review.CurrentLine()
-    # The last move's row may already lie under the banner, whose tiles review leaves out.
-    covered = board == SOLVED and line == "white space"
+    # The last move's row may already lie under the banner, and read as its line.
+    covered = board == SOLVED and line.strip() == BANNER_LINES[r]
     if Words(line) != Row(board, r) and not covered:
         Fail(f"after move {move}, review's current line was {line!r}, not {Row(board, r)}")
 
@@ -220,17 +232,25 @@ while not Completion():
     time.sleep(0.05)
 print(f"the completion, as Orca spoke it: {BANNER} {Completion()}")
 
-# Review entered afresh reads the banner before the board and no tile under it.
-Press("KP_Subtract", AnyLine, "leaving review")
-review.Enter()
+# While the banner shows, review reads its lines where it covers the board's rows, and no tile:
+# at once, on the row it was on, and then the window from the top.
+line = review.CurrentLine()
+if line.strip() != BANNER_LINES[review.line - 1]:
+    Fail(f"under the banner, review's current line read {line!r}")
+review.ToLine(0)
 lines = [CAPTION]
-for _ in range(3):
-    lines.append(Press("KP_Page_Up", AnyLine, "the next line"))
+for _ in range(6):
+    lines.append(Press("KP_Page_Up", AnyLine, "the next line").strip())
     review.line += 1
-if lines[1] != BANNER or not re.fullmatch(r"00:\d\d?:\d\d?", lines[2]) or lines[3] != PICTURE:
+if lines[1:5] != BANNER_LINES or not re.fullmatch(r"00:\d\d?:\d\d?", lines[5]) \
+        or lines[6] != PICTURE:
     Fail(f"review read the completed game as {lines}")
 
-# A new deal from the picture hides the banner.
-Click("the next deal", DEAL)
+# A new deal from the picture hides the banner, and review reads the new board at once.
+board = list(Click("the next deal", DEAL).groups())
+for r in range(SIDE):
+    spoken = review.ToLine(1 + r)
+    if Words(spoken) != Row(board, r):
+        Fail(f"after the next deal, review read row {r + 1} as {spoken!r}, not {Row(board, r)}")
 print("Orca said, in order:\n  " + "\n  ".join(said))
 print(f"a whole game played through Orca alone, {len(moves)} moves")

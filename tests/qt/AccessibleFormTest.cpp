@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
+#include "AccessibleParts.h"
 #include "Board.h"
 #include "WindowFixture.h"
 
@@ -211,11 +212,12 @@ TEST_F(AccessibleFormTest, TheWindowReadsAsItsPartsAndTheBoardAsAFourByFourTable
         QAccessibleTextInterface* text = cell->textInterface();
         ASSERT_TRUE(text) << k;
         EXPECT_EQ(text->text(0, text->characterCount()).trimmed(), cell->text(QAccessible::Name));
-        EXPECT_EQ(text->characterCount(), 5) << k;
+        const int width = static_cast<int>(CellTextWidth());
+        EXPECT_EQ(text->characterCount(), width) << k;
         EXPECT_EQ(text->characterRect(0).topLeft(), cell->rect().topLeft()) << k;
-        EXPECT_EQ(text->characterRect(4).right(), cell->rect().right()) << k;
-        EXPECT_EQ(text->characterRect(5), QRect()) << k;
-        EXPECT_EQ(text->offsetAtPoint(middle), 2) << k;
+        EXPECT_EQ(text->characterRect(width - 1).right(), cell->rect().right()) << k;
+        EXPECT_EQ(text->characterRect(width), QRect()) << k;
+        EXPECT_EQ(text->offsetAtPoint(middle), width / 2) << k;
     }
     EXPECT_EQ(Board(), "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 blank");
 }
@@ -277,6 +279,8 @@ const QString kTwelveMoved = "1 2 3 4 5 6 7 8 9 10 11 blank 13 14 15 12";
 const QString kBanner = "Well done!!! You finished this game. Try agein!";
 const QString kPicture = "Start a new game";
 const QString kTwelveDown = "12 moved down, blank at row 3, column 4";
+// Under the banner no cell has a name.
+const QString kCovered = QString(kCellCount - 1, ' ');
 const QString kSolvedDeal =
     "New game. Row 1: 1 2 3 4. Row 2: 5 6 7 8. Row 3: 9 10 11 12. Row 4: 13 14 15 blank.";
 
@@ -300,12 +304,24 @@ std::vector<Announcement> Untold(const QString& text) {
             {QAccessible::ObjectDestroyed, QAccessible::Notification, text, {}, true}};
 }
 
-// The banner covering or leaving every cell of the solved board, and then the board itself.
-std::vector<Announcement> SolvedCells(QAccessible::Event type, bool covered) {
+// The banner covering the cells of the solved board, or leaving them: each shows another text,
+// the first of a row the banner's line over it, the others nothing, and has no name under it.
+std::vector<Announcement> BannerOverCells(bool covering) {
+    const QStringList lines = {"Well done!!!", "You finished this", "game.", "Try agein!"};
+    const auto padded = [](QString text) {
+        return text.leftJustified(static_cast<qsizetype>(CellTextWidth()));
+    };
     std::vector<Announcement> cells;
-    for (const QString& name : kSolved.split(' '))
-        cells.push_back({type, QAccessible::Cell, name, {}, covered});
-    cells.push_back({type, QAccessible::Table, "", {}, covered});
+    const QStringList tiles = kSolved.split(' ');
+    for (qsizetype i = 0; i < tiles.size(); ++i) {
+        const QString tile = padded(tiles[i]);
+        const QString over = padded(i % kBoardSide == 0 ? lines[i / kBoardSide] : "");
+        const QString edit = covering ? QString("0 '%1' '%2'").arg(tile, over)
+                                      : QString("0 '%1' '%2'").arg(over, tile);
+        const QString name = covering ? QString() : tiles[i];
+        cells.push_back({QAccessible::TextUpdated, QAccessible::Cell, name, edit});
+        cells.push_back({QAccessible::NameChanged, QAccessible::Cell, name});
+    }
     return cells;
 }
 
@@ -374,15 +390,15 @@ std::vector<EventCase> EventCases() {
          Then(Then(ClockEdited("00:00:1", "6 '00' '1'"),
                    {{QAccessible::ObjectCreated, QAccessible::Notification, kBanner},
                     {QAccessible::ObjectShow, QAccessible::Notification, kBanner}}),
-              SolvedCells(QAccessible::ObjectHide, true)),
+              BannerOverCells(true)),
          completed,
-         kSolved},
+         kCovered},
         {"a press on a tile under the banner",
          {pressPicture, tick},
          pressCell(12),
          {},
          completed,
-         kSolved},
+         kCovered},
         {"a deal after completion",
          {pressPicture, tick},
          pressPicture,
@@ -393,7 +409,7 @@ std::vector<EventCase> EventCases() {
                           kBanner,
                           {},
                           true}}),
-                   SolvedCells(QAccessible::ObjectShow, false)),
+                   BannerOverCells(false)),
               Then(Untold(kSolvedDeal), Told(kSolvedDeal))),
          toldAfter(waiting, kSolvedDeal),
          kSolved},

@@ -124,8 +124,15 @@ TEST(AccessibleParts, CellsAreNamedByTheirTilesNumber) {
     }
 }
 
-// Every cell's text is as wide as "blank"; under the banner it is only that width of spaces.
-TEST(AccessibleParts, CellTextsKeepOneWidthAndEmptyUnderTheBanner) {
+// Every cell's text is as wide as the widest: "blank", or the banner's widest line, which the
+// first cell of each board row reads while the banner covers it; a covered cell has no name.
+TEST(AccessibleParts, CellTextsAreWhatShowsThereAtOneWidth) {
+    const std::size_t width = std::string_view("You finished this").size();
+    ASSERT_EQ(CellTextWidth(), width);
+    const auto padded = [width](std::string text) {
+        text.resize(width, ' ');
+        return text;
+    };
     const struct {
         const char* what;
         FormChange state;
@@ -133,20 +140,24 @@ TEST(AccessibleParts, CellTextsKeepOneWidthAndEmptyUnderTheBanner) {
         bool covered;
         std::string text;
     } cases[] = {
-        {"a tile of one digit", Nothing, 1, false, "1    "},
-        {"a tile of two digits", Nothing, 15, false, "15   "},
+        {"a tile of one digit", Nothing, 1, false, "1"},
+        {"a tile of two digits", Nothing, 15, false, "15"},
         {"the blank", Nothing, 16, false, "blank"},
-        {"the first cell under the banner", ShowBanner, 1, true, "     "},
-        {"the last cell under the banner", ShowBanner, 16, true, "     "},
+        {"row 1 under the banner, its first line", ShowBanner, 1, true, "Well done!!!"},
+        {"row 1's other cells under the banner", ShowBanner, 2, true, ""},
+        {"row 2 under the banner, its third line", ShowBanner, 5, true, "You finished this"},
+        {"row 3 under the banner, its fourth line", ShowBanner, 9, true, "game."},
+        {"row 4 under the banner, its last line", ShowBanner, 13, true, "Try agein!"},
+        {"the last cell under the banner", ShowBanner, 16, true, ""},
         {"a cell after the banner left", [](Form& f) { Completed(f), DealSolved(f); }, 6, false,
-         "6    "},
+         "6"},
     };
     for (const auto& c : cases) {
         Form form;
         c.state(form);
         EXPECT_EQ(IsCovered(form, c.k), c.covered) << c.what;
-        EXPECT_EQ(CellText(form, c.k), c.text) << c.what;
-        EXPECT_EQ(CellText(form, c.k).size(), kCellTextWidth) << c.what;
+        EXPECT_EQ(CellText(form, c.k), padded(c.text)) << c.what;
+        EXPECT_EQ(ShownCellName(form, c.k), c.covered ? "" : CellName(form, c.k)) << c.what;
     }
 }
 

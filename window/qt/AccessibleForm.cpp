@@ -109,7 +109,8 @@ protected:
     virtual QRect TextRect() const = 0;
 };
 
-// A cell of the board. While the banner covers it, it is invisible and its text only padding.
+// A cell of the board, named by its tile; its text is what shows there, the banner's line while
+// the banner covers it, and then it has no name.
 class AccessibleCell final : public AccessibleNode,
                              public QAccessibleTableCellInterface,
                              public QAccessibleActionInterface,
@@ -121,18 +122,14 @@ public:
     int Number() const { return k_; }
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? ToQString(CellName(form(), k_)) : QString();
+        return t == QAccessible::Name ? ToQString(ShownCellName(form(), k_)) : QString();
     }
     QRect rect() const override {
         const std::array<ControlId, 1> cell = {CellLabel(k_)};
         return ScreenRect(cell);
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
-    QAccessible::State state() const override {
-        QAccessible::State state;
-        state.invisible = IsCovered(form(), k_);
-        return state;
-    }
+    QAccessible::State state() const override { return {}; }
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TableCellInterface)
             return static_cast<QAccessibleTableCellInterface*>(this);
@@ -200,12 +197,7 @@ public:
     QString text(QAccessible::Text) const override { return {}; }
     QRect rect() const override { return ScreenRect(LayoutOf(AccessiblePart::Board).controls); }
     QAccessible::Role role() const override { return QAccessible::Table; }
-    // Under the banner, which covers it whole, review must not read even its role.
-    QAccessible::State state() const override {
-        QAccessible::State state;
-        state.invisible = IsCovered(form(), 1) && IsCovered(form(), kCellCount);
-        return state;
-    }
+    QAccessible::State state() const override { return {}; }
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
                                                    : nullptr;
@@ -272,7 +264,11 @@ public:
         return {};
     }
     using ReadOnlyText::text;
-    QRect rect() const override { return ScreenRect(layout_.controls); }
+    // The banner has no place of its own: review reads its lines in the board's cells, over
+    // which it is drawn, in place of their tiles.
+    QRect rect() const override {
+        return layout_.part == AccessiblePart::Banner ? QRect() : ScreenRect(layout_.controls);
+    }
     QAccessible::Role role() const override { return QtRole(layout_.role); }
     QAccessible::State state() const override {
         QAccessible::State state;
@@ -491,14 +487,14 @@ void AnnounceChanges(FormWidget& widget, const Form& before) {
         Send(QAccessibleEvent(window->Part(part), QAccessible::ObjectHide));
         Send(QAccessibleEvent(window->Part(part), QAccessible::ObjectDestroyed));
     }
-    for (const int k : changes.coveredCells)
-        Send(QAccessibleEvent(window->Cell(k), QAccessible::ObjectHide));
-    if (!changes.coveredCells.empty() && window->Part(AccessiblePart::Board)->state().invisible)
-        Send(QAccessibleEvent(window->Part(AccessiblePart::Board), QAccessible::ObjectHide));
-    for (const int k : changes.uncoveredCells)
-        Send(QAccessibleEvent(window->Cell(k), QAccessible::ObjectShow));
-    if (!changes.uncoveredCells.empty() && !window->Part(AccessiblePart::Board)->state().invisible)
-        Send(QAccessibleEvent(window->Part(AccessiblePart::Board), QAccessible::ObjectShow));
+    // A cell the banner comes to cover or leaves shows another text and name.
+    for (const auto& cells : {changes.coveredCells, changes.uncoveredCells}) {
+        for (const int k : cells) {
+            Send(QAccessibleTextUpdateEvent(window->Cell(k), 0, ToQString(CellText(before, k)),
+                                            ToQString(CellText(widget.form(), k))));
+            Send(QAccessibleEvent(window->Cell(k), QAccessible::NameChanged));
+        }
+    }
     if (changes.announcement.empty())
         return;
     AccessibleAnnouncement& announcement = window->Announcement();
