@@ -7,8 +7,9 @@
 #include "FormWidget.h"
 
 #include <array>
-#include <memory>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
