@@ -55,6 +55,16 @@ StartOrca() {
 
 Heard() { grep -c "SPEECH OUTPUT: 'Mavrilo frame" "$ORCA_LOG" || true; }
 
+# Closes the window as its close button does and expects status 0, showing the game's output
+# otherwise: a sanitizer's report at exit says what went wrong.
+CloseGame() {
+    wmctrl -c Mavrilo || Fail "wmctrl could not close the window"
+    timeout 30 tail --pid="$APP_PID" -f /dev/null || Fail "Mavrilo did not end after closing"
+    local status=0
+    wait "$APP_PID" || status=$?
+    [ "$status" -eq 0 ] || Fail "Mavrilo ended with status $status: $(cat "$XSESSION_DIR/app.log")"
+}
+
 export HOME=$XSESSION_DIR/home
 mkdir -p "$HOME"
 StartAccessibilityBus
@@ -67,7 +77,7 @@ for ((i = 1; i <= starts; i++)); do
     before=$(Heard)
     StartApp "$exe"
     WaitFor 300 test "$(Heard)" -gt "$before" || Fail "start $i of $starts was not heard"
-    CloseApp
+    CloseGame
     [ ! -s "$XSESSION_DIR/app.log" ] || Fail "start $i wrote: $(cat "$XSESSION_DIR/app.log")"
 done
 echo "$starts starts in a row, each heard"
@@ -77,4 +87,4 @@ StartApp "$exe"
 WaitFor 300 test "$(Heard)" -gt "$before" || Fail "the game's start was not heard"
 /usr/bin/python3 "$here/orca_play.py" "$ORCA_LOG" || Fail "the game played through Orca failed"
 [ ! -s "$XSESSION_DIR/app.log" ] || Fail "the game wrote during play: $(cat "$XSESSION_DIR/app.log")"
-CloseApp
+CloseGame

@@ -34,6 +34,8 @@ log = open(sys.argv[1], encoding="utf-8", errors="replace")
 log.read()  # what Orca spoke before this game
 pending = ""
 said = []  # everything Orca spoke since the game started
+pressed = 0  # keys pressed
+released = 0  # key releases that Orca has finished with
 
 
 def Fail(message):
@@ -48,6 +50,8 @@ def Heard():
     pending += log.read()
     lines = pending.split("\n")
     pending = lines.pop()
+    global released
+    released += sum("^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT" in line for line in lines)
     new = [m.group(1) for m in map(SPOKEN.search, lines) if m]
     said.extend(new)
     return new
@@ -65,7 +69,8 @@ last_key = (None, 0.0)
 
 def Press(key, expect, what):
     """Presses a key and waits until Orca speaks an utterance that `expect` accepts; returns it."""
-    global last_key
+    global last_key, pressed
+    pressed += 1
     if last_key[0] == key:
         time.sleep(max(0.0, last_key[1] + 2 * DOUBLE_CLICK_S - time.monotonic()))
     Heard()
@@ -252,5 +257,15 @@ for r in range(SIDE):
     spoken = review.ToLine(1 + r)
     if Words(spoken) != Row(board, r):
         Fail(f"after the next deal, review read row {r + 1} as {spoken!r}, not {Row(board, r)}")
+# Qt hands each key to Orca and keeps a copy until Orca's answer comes; a game closed before
+# that leaks the copy, and the sanitizers would report it. Orca answers once it is done with the
+# key's release.
+deadline = time.monotonic() + WAIT_S
+while released < pressed:
+    if time.monotonic() > deadline:
+        Fail(f"Orca finished with {released} of the {pressed} keys pressed")
+    Heard()
+    time.sleep(0.05)
+
 print("Orca said, in order:\n  " + "\n  ".join(said))
 print(f"a whole game played through Orca alone, {len(moves)} moves")
