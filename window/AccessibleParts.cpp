@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace mavrilo {
 
@@ -26,15 +27,59 @@ constexpr std::array<ControlId, kCellCount> Cells() {
 }
 constexpr std::array<ControlId, kCellCount> kCells = Cells();
 
-// In reading order: the banner comes after the board it covers; the picture's name is
-// the word it shows (assets/, drawn by tools/make-assets).
+// In reading order: the banner comes before the board it covers. The picture is named in words
+// every voice can say; the Hebrew word it shows (assets/, drawn by tools/make-assets) is its
+// description, which a reader gives only when asked, so a voice without Hebrew never stumbles
+// on it in review or in an announcement, and a sighted helper can still match it.
 constexpr std::array<AccessiblePartLayout, 5> kParts = {{
     {AccessiblePart::Caption, AccessibleRole::Label, kCaption},
-    {AccessiblePart::Board, AccessibleRole::Table, kCells},
     {AccessiblePart::Banner, AccessibleRole::Alert, kBannerRows},
+    {AccessiblePart::Board, AccessibleRole::Table, kCells},
     {AccessiblePart::Clock, AccessibleRole::Label, kClock},
-    {AccessiblePart::StartPicture, AccessibleRole::Button, kStartPicture, "התחל", true},
+    {AccessiblePart::StartPicture, AccessibleRole::Button, kStartPicture, "Start a new game",
+     "התחל, the word on the picture: start", true},
 }};
+
+// Built by appending: GCC 12 sees overlapping copies in chains of + that are not there.
+std::string RowAndColumn(int k) {
+    std::string text = "row ";
+    text.append(std::to_string((k - 1) / kBoardSide + 1));
+    text.append(", column ");
+    text.append(std::to_string((k - 1) % kBoardSide + 1));
+    return text;
+}
+
+int BlankCell(const Form& form) {
+    for (int k = 1; k <= kCellCount; ++k) {
+        if (form.LabelText(CellLabel(k)) == kBlank)
+            return k;
+    }
+    return 0;
+}
+
+// Which way a tile went from cell `from` to the neighbouring cell `to`.
+std::string_view Direction(int from, int to) {
+    if (to == from - kBoardSide)
+        return "up";
+    if (to == from + kBoardSide)
+        return "down";
+    return to < from ? "left" : "right";
+}
+
+std::string DealAnnouncement(const Form& form) {
+    std::string text = "New game.";
+    for (int row = 0; row < kBoardSide; ++row) {
+        text.append(" Row ");
+        text.append(std::to_string(row + 1));
+        text.append(":");
+        for (int column = 1; column <= kBoardSide; ++column) {
+            text.append(" ");
+            text.append(CellName(form, row * kBoardSide + column));
+        }
+        text.append(".");
+    }
+    return text;
+}
 
 bool Contains(std::span<const ControlId> controls, ControlId control) {
     return std::ranges::find(controls, control) != controls.end();
@@ -88,6 +133,12 @@ std::string TextOf(const Form& form, AccessiblePart part) {
     return text;
 }
 
+std::string DescriptionOf(const Form& form, AccessiblePart part) {
+    if (part == AccessiblePart::Banner && IsShown(form, part))
+        return std::string("Time ").append(TextOf(form, AccessiblePart::Clock));
+    return std::string(LayoutOf(part).description);
+}
+
 std::optional<AccessiblePart> PartOf(ControlId control) {
     for (const AccessiblePartLayout& layout : kParts) {
         if (Contains(layout.controls, control))
@@ -102,6 +153,55 @@ std::string CellName(const Form& form, int k) {
         return std::string(kBlankCellName);
     // A tile's number, without the space that pads " 1" to " 9".
     return text.substr(text.find_first_not_of(' '));
+}
+
+bool IsCovered(const Form& form, int k) {
+    const TwipPoint middle = PressPoint(CellLabel(k));
+    return std::ranges::any_of(kBannerRows, [&](ControlId row) {
+        return form.IsVisible(row) && LayoutOf(row)->rect.Contains(middle.x, middle.y);
+    });
+}
+
+std::string ShownCellName(const Form& form, int k) {
+    return IsCovered(form, k) ? std::string() : CellName(form, k);
+}
+
+std::size_t CellTextWidth() {
+    std::size_t width = kBlankCellName.size();
+    for (const ControlId row : kBannerRows)
+        width = std::max(width, LayoutOf(row)->textAtStart.size());
+    return width;
+}
+
+std::string CellText(const Form& form, int k) {
+    std::string text;
+    if (!IsCovered(form, k)) {
+        text = CellName(form, k);
+    } else if ((k - 1) % kBoardSide == 0) {
+        const TwipPoint middle = PressPoint(CellLabel(k));
+        for (const ControlId row : kBannerRows) {
+            if (LayoutOf(row)->rect.Contains(middle.x, middle.y))
+                text = form.LabelText(row);
+        }
+    }
+    text.resize(CellTextWidth(), ' ');
+    return text;
+}
+
+std::string AnnouncementBetween(const Form& before, const Form& after) {
+    // Every deal switches the timer on afresh; nothing else does.
+    if (after.TimerStarts() != before.TimerStarts())
+        return DealAnnouncement(after);
+    const int from = BlankCell(after);
+    const int to = BlankCell(before);
+    if (from == to)
+        return {};
+    std::string text = CellName(after, to);
+    text.append(" moved ");
+    text.append(Direction(from, to));
+    text.append(", blank at ");
+    text.append(RowAndColumn(from));
+    return text;
 }
 
 TwipPoint PressPoint(ControlId control) {
@@ -132,6 +232,14 @@ AccessibleChanges ChangesBetween(const Form& before, const Form& after) {
                     static_cast<int>(IndexOf(look.id) - IndexOf(ControlId::Label1)) + 1);
     }
     std::ranges::sort(changes.renamedCells);
+    for (int k = 1; k <= kCellCount; ++k) {
+        const bool was = IsCovered(before, k);
+        if (!was && IsCovered(after, k))
+            changes.coveredCells.push_back(k);
+        else if (was && !IsCovered(after, k))
+            changes.uncoveredCells.push_back(k);
+    }
+    changes.announcement = AnnouncementBetween(before, after);
     for (const AccessiblePart part : touched) {
         const bool wasShown = IsShown(before, part);
         const bool isShown = IsShown(after, part);

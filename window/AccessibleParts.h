@@ -6,6 +6,7 @@
 #include "Form.h"
 #include "Layout.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -16,9 +17,9 @@
 
 namespace mavrilo {
 
-// The parts of the window that assistive technology reads, in reading order. The board's parts
-// are its sixteen cells.
-enum class AccessiblePart : std::uint8_t { Caption, Board, Banner, Clock, StartPicture };
+// The parts of the window that assistive technology reads, in reading order: the banner, while
+// it shows, before the board it covers. The board's parts are its sixteen cells.
+enum class AccessiblePart : std::uint8_t { Caption, Banner, Board, Clock, StartPicture };
 
 // What a part is to a screen reader.
 enum class AccessibleRole : std::uint8_t { Label, Table, Alert, Button };
@@ -28,8 +29,10 @@ struct AccessiblePartLayout {
     AccessibleRole role{};
     // The controls the part stands for, in reading order; their texts make its text.
     std::span<const ControlId> controls;
-    // Where the part shows no text of a control: the start picture's word.
+    // Where the part shows no text of a control: what pressing the start picture does.
     std::string_view name{};
+    // Read on demand, never in review: the start picture's own word.
+    std::string_view description{};
     // Whether a press on it is a click on its first control.
     bool pressable = false;
 };
@@ -46,12 +49,31 @@ struct AccessiblePartLayout {
 // message.
 [[nodiscard]] std::string TextOf(const Form& form, AccessiblePart part);
 
+// What a reader tells on demand beside the text: the time the banner's game took, the start
+// picture's word.
+[[nodiscard]] std::string DescriptionOf(const Form& form, AccessiblePart part);
+
 // The part that a control belongs to, if any.
 [[nodiscard]] std::optional<AccessiblePart> PartOf(ControlId control);
 
 // Cell k's name: the number of its tile, or "blank".
 inline constexpr std::string_view kBlankCellName = "blank";
 [[nodiscard]] std::string CellName(const Form& form, int k);
+
+// Whether the banner covers cell k.
+[[nodiscard]] bool IsCovered(const Form& form, int k);
+
+// Cell k's name as a reader has it: none while the banner covers it, so that no reader that
+// falls back on names reads a tile under the banner.
+[[nodiscard]] std::string ShownCellName(const Form& form, int k);
+
+// Cell k's text, what shows there: its name, or, while the banner covers it, the banner's row
+// drawn over its middle, in the first cell of a board row and nothing in the others. Every cell's
+// text is padded to one width, the widest of these, so that a reader that keeps a text's length
+// from when it first read it, and re-reads only that much (Orca's flat review does), reads each
+// new text whole; the board's rows thus read as the banner's lines while it covers them.
+[[nodiscard]] std::size_t CellTextWidth();
+[[nodiscard]] std::string CellText(const Form& form, int k);
 
 // A press through assistive technology is a click at the middle of the control, so it meets the
 // same hit-testing as the mouse: what lies on top there receives it.
@@ -73,8 +95,17 @@ struct AccessibleChanges {
     std::vector<std::pair<AccessiblePart, TextEdit>> editedTexts{};
     std::vector<AccessiblePart> shown{};
     std::vector<AccessiblePart> hidden{};
+    // The cells that the banner came to cover or left.
+    std::vector<int> coveredCells{};
+    std::vector<int> uncoveredCells{};
+    // What a screen reader speaks at once, if anything: the move or the deal.
+    std::string announcement{};
     friend bool operator==(const AccessibleChanges&, const AccessibleChanges&) = default;
 };
+
+// A move as the moved tile and where the blank is now; a deal as the board, row by row. Empty
+// for every other change.
+[[nodiscard]] std::string AnnouncementBetween(const Form& before, const Form& after);
 [[nodiscard]] AccessibleChanges ChangesBetween(const Form& before, const Form& after);
 
 } // namespace mavrilo

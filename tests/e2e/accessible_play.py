@@ -2,10 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
 """Reads and plays the running game through AT-SPI, from outside, as a screen reader would: the
-sixteen cells in order, a Press on a tile beside the blank and on others, a deal from the start
-picture, a whole game solved by Press alone, and the banner that it ends with."""
+sixteen cells in order, a Press on a tile beside the blank and on others, each move and deal
+told by a notification, a deal from the start picture, a whole game solved by Press alone, and
+the banner that it ends with."""
 
 import heapq
+import os
 import sys
 import time
 
@@ -15,6 +17,9 @@ from gi.repository import GLib
 SIDE = 4
 SOLVED = [str(n) for n in range(1, 16)] + ["blank"]
 BANNER = "Well done!!! You finished this game. Try agein!"
+# The window's facts, from the geometry that the build wrote (LoadGeometry exports them).
+TITLE = os.environ["TITLE"]
+PICTURE = os.environ["START_PICTURE_NAME"]
 # Waits end as soon as what they wait for comes; the bound only stops a failing run, and is
 # generous for a loaded machine running the sanitizers.
 WAIT_S = 60
@@ -59,7 +64,7 @@ def FindFrame():
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == "mavrilo":
             frames = [c for c in Children(app) if c.getRole() == pyatspi.ROLE_FRAME]
-            if frames and frames[0].name == "Mavrilo" and frames[0].childCount > 0:
+            if frames and frames[0].name == TITLE and frames[0].childCount > 0:
                 return frames[0]
     return None
 
@@ -96,6 +101,11 @@ def Press(accessible):
 
 def Record(event):
     events.append((event.type, event.source))
+
+
+def Notification(frame, name):
+    found = [n for n in PartsByRole(frame).get(pyatspi.ROLE_NOTIFICATION, []) if n.name == name]
+    return found[0] if found else None
 
 
 def EventsFrom(kind, sources):
@@ -151,8 +161,8 @@ if texts != ["00:00:00", "Put the tiles in order"]:
     Fail(f"the labels read {texts}")
 clock = next(label for label in clock_and_caption if TextOf(label) == "00:00:00")
 picture = OnlyPart(frame, pyatspi.ROLE_PUSH_BUTTON)
-if picture.name != "התחל":
-    Fail(f"the start picture is named {picture.name!r}")
+if picture.name != PICTURE or picture.description != "התחל, the word on the picture: start":
+    Fail(f"the start picture is named {picture.name!r}, described {picture.description!r}")
 if pyatspi.ROLE_NOTIFICATION in PartsByRole(frame):
     Fail("a banner shows before the game is played")
 if Names(board) != SOLVED:
@@ -180,6 +190,8 @@ if Names(board) != moved:
 WaitFor("the two cells' renaming after a move",
         lambda: len(EventsFrom("object:property-change:accessible-name",
                                [cells[11], cells[15]])) == 2)
+told = WaitFor("the move told", lambda: Notification(frame, "12 moved down, blank at row 3, column 4"))
+WaitFor("the move's notification showing", lambda: EventsFrom("object:state-changed:showing", [told]))
 
 # The picture's Press deals and starts the clock.
 Press(picture)
@@ -196,16 +208,31 @@ for cell in Solve(dealt):
     Press(cells[cell])
 if Names(board) != SOLVED:
     Fail(f"the solver's presses left {Names(board)}")
-banner = WaitFor("the banner", lambda: PartsByRole(frame).get(pyatspi.ROLE_NOTIFICATION, [None])[0])
-if banner.name != BANNER or TextOf(banner) != BANNER:
-    Fail(f"the banner reads {banner.name!r}")
+banner = WaitFor("the banner", lambda: Notification(frame, BANNER))
+if TextOf(banner) != BANNER or not banner.description.startswith("Time 00:"):
+    Fail(f"the banner reads {TextOf(banner)!r}, described {banner.description!r}")
+# Under the banner, the board's rows read as its lines, and no tile.
+covered = [TextOf(cell).strip() for cell in Children(board)]
+lines = ["Well done!!!", "You finished this", "game.", "Try agein!"]
+if covered != [lines[i // SIDE] if i % SIDE == 0 else "" for i in range(SIDE * SIDE)]:
+    Fail(f"the cells under the banner read {covered}")
 WaitFor("the banner's showing", lambda: EventsFrom("object:state-changed:showing", [banner]))
 
-# The banner covers the board: a Press on a tile beside the blank lands on it, as a click does.
+# The banner covers the board: a Press on a tile beside the blank lands on it, as a click does,
+# and nothing under it changes.
+if Names(board) != [""] * (SIDE * SIDE):
+    Fail(f"the cells under the banner are named {Names(board)}")
+Pump()
+events.clear()
 Press(cells[12 - 1])
-if Names(board) != SOLVED:
-    Fail("a Press moved a tile under the banner")
+# The game sends what a Press changed before it answers it, and the bus keeps their order.
+Pump()
+if EventsFrom("object:", cells):
+    Fail("a Press under the banner changed a cell")
 Press(picture)
-if pyatspi.ROLE_NOTIFICATION in PartsByRole(frame):
+if Notification(frame, BANNER):
     Fail("the banner stayed after a new deal")
+names = Names(board)
+rows = " ".join(f"Row {r + 1}: {' '.join(names[r * SIDE:(r + 1) * SIDE])}." for r in range(SIDE))
+WaitFor("the deal told, row by row", lambda: Notification(frame, "New game. " + rows))
 print("the accessible tree reads and plays the game")

@@ -14,6 +14,8 @@ LoadGeometry() {
     [ "${file##*/}" = geometry.sh ] || file="$(dirname "$1")/geometry.sh"
     [ -r "$file" ] || { echo "FAIL: no $file: the build writes it beside the game" >&2; exit 1; }
     source "$file"
+    # The Python helpers read the texts from their environment.
+    export TITLE START_PICTURE_NAME
     StartPictureX=$(CentreX $START_PICTURE_RECT)
     StartPictureY=$(CentreY $START_PICTURE_RECT)
     BlankCellX=$(CellX "$BLANK_CELL")

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
+#include "AccessibleParts.h"
 #include "Board.h"
 #include "WindowFixture.h"
 
 #include <functional>
 #include <ostream>
 #include <vector>
+
+#include <QTest>
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -60,6 +63,22 @@ void Record(QAccessibleEvent* event) {
     }
     announced.push_back(a);
 }
+
+// Every message Qt's handler chain passes on, from the first window made on: installed before
+// any test, so the game's own handler, installed with the first window, hands on to this one.
+QStringList passedOn;
+QtMessageHandler defaultHandler = nullptr;
+
+void RecordPassedOn(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    passedOn << message;
+    defaultHandler(type, context, message);
+}
+
+class RecordMessages final : public ::testing::Environment {
+public:
+    void SetUp() override { defaultHandler = qInstallMessageHandler(RecordPassedOn); }
+};
+const auto* const recordMessages = ::testing::AddGlobalTestEnvironment(new RecordMessages);
 
 // The offscreen platform has no assistive technology; its platform accessibility is switched on
 // as a screen reader would switch on the real one, and what is announced is recorded.
@@ -144,7 +163,7 @@ TEST_F(AccessibleFormTest, TheWindowReadsAsItsPartsAndTheBoardAsAFourByFourTable
         {QAccessible::StaticText, "Put the tiles in order", true, false},
         {QAccessible::Table, "", false, false},
         {QAccessible::StaticText, "00:00:00", true, false},
-        {QAccessible::Button, "התחל", false, true},
+        {QAccessible::Button, "Start a new game", false, true},
     };
     ASSERT_EQ(tree->childCount(), static_cast<int>(std::size(parts)));
     for (int i = 0; i < tree->childCount(); ++i) {
@@ -163,6 +182,8 @@ TEST_F(AccessibleFormTest, TheWindowReadsAsItsPartsAndTheBoardAsAFourByFourTable
         }
         EXPECT_EQ(part->actionInterface() != nullptr, expected.pressed) << i;
     }
+    EXPECT_EQ(PartWith(QAccessible::Button)->text(QAccessible::Description),
+              "התחל, the word on the picture: start");
 
     QAccessibleInterface* board = PartWith(QAccessible::Table);
     ASSERT_TRUE(board->tableInterface());
@@ -187,6 +208,16 @@ TEST_F(AccessibleFormTest, TheWindowReadsAsItsPartsAndTheBoardAsAFourByFourTable
             << k;
         EXPECT_EQ(tree->childAt(middle.x(), middle.y()), board) << k;
         EXPECT_EQ(board->childAt(middle.x(), middle.y()), cell) << k;
+        // Its text, as wide as every cell's, lies across it a character at a time.
+        QAccessibleTextInterface* text = cell->textInterface();
+        ASSERT_TRUE(text) << k;
+        EXPECT_EQ(text->text(0, text->characterCount()).trimmed(), cell->text(QAccessible::Name));
+        const int width = static_cast<int>(CellTextWidth());
+        EXPECT_EQ(text->characterCount(), width) << k;
+        EXPECT_EQ(text->characterRect(0).topLeft(), cell->rect().topLeft()) << k;
+        EXPECT_EQ(text->characterRect(width - 1).right(), cell->rect().right()) << k;
+        EXPECT_EQ(text->characterRect(width), QRect()) << k;
+        EXPECT_EQ(text->offsetAtPoint(middle), width / 2) << k;
     }
     EXPECT_EQ(Board(), "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 blank");
 }
@@ -196,6 +227,40 @@ TEST_F(AccessibleFormTest, ThePicturesPressDealsAndStartsTheClock) {
     PressPicture();
     EXPECT_TRUE(Timer1Active());
     EXPECT_EQ(Board(), "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 blank");
+}
+
+// A screen reader that starts before the game hears of its window even where the window was
+// active before Qt's bridge came up.
+TEST_F(AccessibleFormTest, AnActiveWindowSaysSoWhenAssistiveTechnologyComesOn) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get(), kEventWaitMs));
+    Platform().setActive(false);
+    announced.clear();
+    Platform().setActive(true);
+    const Announcement activated{QAccessible::StateChanged, QAccessible::Window, "Mavrilo"};
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return std::ranges::find(announced, activated) != announced.end(); }, kEventWaitMs));
+}
+
+// A move is told by a notification that has no place on the screen, so that review, which reads
+// what lies on the screen, never reads it.
+TEST_F(AccessibleFormTest, TheAnnouncementHasNoPlaceOnTheScreen) {
+    PressCell(12);
+    QAccessibleInterface* told = PartWith(QAccessible::Notification);
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->text(QAccessible::Name), "12 moved down, blank at row 3, column 4");
+    EXPECT_TRUE(told->rect().isEmpty());
+    EXPECT_EQ(Tree()->indexOfChild(told), Tree()->childCount() - 1);
+}
+
+// Qt's bridge warns of each key a screen reader took more than 100 ms to answer; those
+// warnings stop at the game, every other message goes on.
+TEST_F(AccessibleFormTest, OnlyTheBridgesKeyTimeoutsAreKeptOffStderr) {
+    passedOn.clear();
+    qWarning("QSpiApplication::keyEventError  \"org.freedesktop.DBus.Error.NoReply\" \"...\"");
+    qWarning("QSpiApplication::notifyKeyboardListenerCallback with no queued key called");
+    qWarning("some other warning");
+    EXPECT_EQ(passedOn, QStringList{"some other warning"});
 }
 
 using Step = std::function<void(AccessibleFormTest&)>;
@@ -212,7 +277,12 @@ struct EventCase {
 const QString kSolved = "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 blank";
 const QString kTwelveMoved = "1 2 3 4 5 6 7 8 9 10 11 blank 13 14 15 12";
 const QString kBanner = "Well done!!! You finished this game. Try agein!";
-const QString kPicture = "התחל";
+const QString kPicture = "Start a new game";
+const QString kTwelveDown = "12 moved down, blank at row 3, column 4";
+// Under the banner no cell has a name.
+const QString kCovered = QString(kCellCount - 1, ' ');
+const QString kSolvedDeal =
+    "New game. Row 1: 1 2 3 4. Row 2: 5 6 7 8. Row 3: 9 10 11 12. Row 4: 13 14 15 blank.";
 
 Announcement Renamed(QString cell) {
     return {QAccessible::NameChanged, QAccessible::Cell, std::move(cell)};
@@ -222,6 +292,37 @@ Announcement Renamed(QString cell) {
 std::vector<Announcement> ClockEdited(const QString& now, const QString& edit) {
     return {{QAccessible::TextUpdated, QAccessible::StaticText, now, edit},
             {QAccessible::NameChanged, QAccessible::StaticText, now}};
+}
+
+// The announcement joining the window with what it tells, and leaving it.
+std::vector<Announcement> Told(const QString& text) {
+    return {{QAccessible::ObjectCreated, QAccessible::Notification, text},
+            {QAccessible::ObjectShow, QAccessible::Notification, text}};
+}
+std::vector<Announcement> Untold(const QString& text) {
+    return {{QAccessible::ObjectHide, QAccessible::Notification, text, {}, true},
+            {QAccessible::ObjectDestroyed, QAccessible::Notification, text, {}, true}};
+}
+
+// The banner covering the cells of the solved board, or leaving them: each shows another text,
+// the first of a row the banner's line over it, the others nothing, and has no name under it.
+std::vector<Announcement> BannerOverCells(bool covering) {
+    const QStringList lines = {"Well done!!!", "You finished this", "game.", "Try agein!"};
+    const auto padded = [](QString text) {
+        return text.leftJustified(static_cast<qsizetype>(CellTextWidth()));
+    };
+    std::vector<Announcement> cells;
+    const QStringList tiles = kSolved.split(' ');
+    for (qsizetype i = 0; i < tiles.size(); ++i) {
+        const QString tile = padded(tiles[i]);
+        const QString over = padded(i % kBoardSide == 0 ? lines[i / kBoardSide] : "");
+        const QString edit = covering ? QString("0 '%1' '%2'").arg(tile, over)
+                                      : QString("0 '%1' '%2'").arg(over, tile);
+        const QString name = covering ? QString() : tiles[i];
+        cells.push_back({QAccessible::TextUpdated, QAccessible::Cell, name, edit});
+        cells.push_back({QAccessible::NameChanged, QAccessible::Cell, name});
+    }
+    return cells;
 }
 
 std::vector<Announcement> Then(std::vector<Announcement> first,
@@ -250,56 +351,67 @@ std::vector<EventCase> EventCases() {
         t.Click(ControlId::Label15);
     };
     const QStringList waiting = {"Put the tiles in order", "", "00:00:00", kPicture};
-    const QStringList afterATick = {"Put the tiles in order", "", "00:00:1", kPicture};
-    const QStringList completed = {"Put the tiles in order", "", kBanner, "00:00:1", kPicture};
+    const QStringList completed = {
+        "Put the tiles in order", kBanner, "", "00:00:1", kPicture, kSolvedDeal};
+    const auto toldAfter = [](QStringList parts, const QString& told) {
+        parts << told;
+        return parts;
+    };
     return {
         {"a press on a tile beside the blank",
          {},
          pressCell(12),
-         {Renamed("blank"), Renamed("12")},
-         waiting,
+         Then({Renamed("blank"), Renamed("12")}, Told(kTwelveDown)),
+         toldAfter(waiting, kTwelveDown),
          kTwelveMoved},
         {"a press on a tile away from the blank", {}, pressCell(1), {}, waiting, kSolved},
         {"a press on the blank", {}, pressCell(16), {}, waiting, kSolved},
         {"a mouse click that moves a tile",
          {},
          clickCell15,
-         {Renamed("blank"), Renamed("15")},
-         waiting,
+         Then({Renamed("blank"), Renamed("15")}, Told("15 moved right, blank at row 4, column 3")),
+         toldAfter(waiting, "15 moved right, blank at row 4, column 3"),
          "1 2 3 4 5 6 7 8 9 10 11 12 13 14 blank 15"},
-        {"the picture's press deals",
+        {"the picture's press deals, and the last move's announcement leaves",
          {pressCell(12)},
          pressPicture,
-         {Renamed("12"), Renamed("blank")},
-         waiting,
+         Then(Then({Renamed("12"), Renamed("blank")}, Untold(kTwelveDown)), Told(kSolvedDeal)),
+         toldAfter(waiting, kSolvedDeal),
          kSolved},
-        {"a tick",
+        {"a tick, untold",
          {pressPicture, pressCell(12)},
          tick,
          ClockEdited("00:00:1", "6 '00' '1'"),
-         afterATick,
+         toldAfter({"Put the tiles in order", "", "00:00:1", kPicture}, kTwelveDown),
          kTwelveMoved},
         {"the tick that completes the game",
          {pressPicture},
          tick,
-         Then(ClockEdited("00:00:1", "6 '00' '1'"),
-              {{QAccessible::ObjectCreated, QAccessible::Notification, kBanner},
-               {QAccessible::ObjectShow, QAccessible::Notification, kBanner}}),
+         Then(Then(ClockEdited("00:00:1", "6 '00' '1'"),
+                   {{QAccessible::ObjectCreated, QAccessible::Notification, kBanner},
+                    {QAccessible::ObjectShow, QAccessible::Notification, kBanner}}),
+              BannerOverCells(true)),
          completed,
-         kSolved},
+         kCovered},
         {"a press on a tile under the banner",
          {pressPicture, tick},
          pressCell(12),
          {},
          completed,
-         kSolved},
+         kCovered},
         {"a deal after completion",
          {pressPicture, tick},
          pressPicture,
-         Then(ClockEdited("00:00:00", "6 '1' '00'"),
-              {{QAccessible::ObjectHide, QAccessible::Notification, kBanner, {}, true},
-               {QAccessible::ObjectDestroyed, QAccessible::Notification, kBanner, {}, true}}),
-         waiting,
+         Then(Then(Then(ClockEdited("00:00:00", "6 '1' '00'"),
+                        {{QAccessible::ObjectHide, QAccessible::Notification, kBanner, {}, true},
+                         {QAccessible::ObjectDestroyed,
+                          QAccessible::Notification,
+                          kBanner,
+                          {},
+                          true}}),
+                   BannerOverCells(false)),
+              Then(Untold(kSolvedDeal), Told(kSolvedDeal))),
+         toldAfter(waiting, kSolvedDeal),
          kSolved},
     };
 }

@@ -74,12 +74,33 @@ TEST(AccessibleParts, ReadAsAScreenReaderReadsThem) {
          AccessiblePart::Clock, "00:1:00"},
         {"the banner's rows as one message, the empty ones left out", ShowBanner,
          AccessiblePart::Banner, "Well done!!! You finished this game. Try agein!"},
-        {"the start picture by the word it shows", Nothing, AccessiblePart::StartPicture, "התחל"},
+        {"the start picture by what it does", Nothing, AccessiblePart::StartPicture,
+         "Start a new game"},
     };
     for (const auto& c : cases) {
         Form form;
         c.state(form);
         EXPECT_EQ(TextOf(form, c.part), c.text) << c.what;
+    }
+}
+
+TEST(AccessibleParts, DescribeOnDemandWhatTheirTextLeavesOut) {
+    const struct {
+        const char* what;
+        FormChange state;
+        AccessiblePart part;
+        std::string description;
+    } cases[] = {
+        {"the start picture by the word it shows", Nothing, AccessiblePart::StartPicture,
+         "התחל, the word on the picture: start"},
+        {"the banner by the time the game took", Completed, AccessiblePart::Banner, "Time 00:00:1"},
+        {"the banner, hidden, not at all", Nothing, AccessiblePart::Banner, ""},
+        {"the clock not at all", Nothing, AccessiblePart::Clock, ""},
+    };
+    for (const auto& c : cases) {
+        Form form;
+        c.state(form);
+        EXPECT_EQ(DescriptionOf(form, c.part), c.description) << c.what;
     }
 }
 
@@ -103,12 +124,78 @@ TEST(AccessibleParts, CellsAreNamedByTheirTilesNumber) {
     }
 }
 
+// Every cell's text is as wide as the widest: "blank", or the banner's widest line, which the
+// first cell of each board row reads while the banner covers it; a covered cell has no name.
+TEST(AccessibleParts, CellTextsAreWhatShowsThereAtOneWidth) {
+    const std::size_t width = std::string_view("You finished this").size();
+    ASSERT_EQ(CellTextWidth(), width);
+    const auto padded = [width](std::string text) {
+        text.resize(width, ' ');
+        return text;
+    };
+    const struct {
+        const char* what;
+        FormChange state;
+        int k;
+        bool covered;
+        std::string text;
+    } cases[] = {
+        {"a tile of one digit", Nothing, 1, false, "1"},
+        {"a tile of two digits", Nothing, 15, false, "15"},
+        {"the blank", Nothing, 16, false, "blank"},
+        {"row 1 under the banner, its first line", ShowBanner, 1, true, "Well done!!!"},
+        {"row 1's other cells under the banner", ShowBanner, 2, true, ""},
+        {"row 2 under the banner, its third line", ShowBanner, 5, true, "You finished this"},
+        {"row 3 under the banner, its fourth line", ShowBanner, 9, true, "game."},
+        {"row 4 under the banner, its last line", ShowBanner, 13, true, "Try agein!"},
+        {"the last cell under the banner", ShowBanner, 16, true, ""},
+        {"a cell after the banner left", [](Form& f) { Completed(f), DealSolved(f); }, 6, false,
+         "6"},
+    };
+    for (const auto& c : cases) {
+        Form form;
+        c.state(form);
+        EXPECT_EQ(IsCovered(form, c.k), c.covered) << c.what;
+        EXPECT_EQ(CellText(form, c.k), padded(c.text)) << c.what;
+        EXPECT_EQ(ShownCellName(form, c.k), c.covered ? "" : CellName(form, c.k)) << c.what;
+    }
+}
+
+TEST(AccessibleParts, AMoveOrADealIsAnnouncedAndNothingElse) {
+    const struct {
+        const char* what;
+        FormChange state;
+        FormChange event;
+        std::string announcement;
+    } cases[] = {
+        {"a tile down", Nothing, Unsolved, "12 moved down, blank at row 3, column 4"},
+        {"a tile right", Nothing, [](Form& f) { MoveTile(f, 15); },
+         "15 moved right, blank at row 4, column 3"},
+        {"a tile up", Unsolved, [](Form& f) { MoveTile(f, 16); },
+         "12 moved up, blank at row 4, column 4"},
+        {"a tile left", [](Form& f) { MoveTile(f, 15); }, [](Form& f) { MoveTile(f, 16); },
+         "15 moved left, blank at row 4, column 4"},
+        {"a move refused", Nothing, [](Form& f) { MoveTile(f, 1); }, ""},
+        {"a tick", Unsolved, Tick, ""},
+        {"the tick that completes", Nothing, Tick, ""},
+        {"a deal, row by row, even of the board it was", Nothing, DealSolved,
+         "New game. Row 1: 1 2 3 4. Row 2: 5 6 7 8. Row 3: 9 10 11 12. Row 4: 13 14 15 blank."},
+    };
+    for (const auto& c : cases) {
+        Form before;
+        c.state(before);
+        Form after = before;
+        c.event(after);
+        EXPECT_EQ(AnnouncementBetween(before, after), c.announcement) << c.what;
+    }
+}
+
 TEST(AccessibleParts, TheBannerIsAPartOnlyWhileItShows) {
     using enum AccessiblePart;
     Form form;
     EXPECT_EQ(ShownParts(form), (std::vector{Caption, Board, Clock, StartPicture}));
     ShowBanner(form);
-    EXPECT_EQ(ShownParts(form), (std::vector{Caption, Board, Banner, Clock, StartPicture}));
+    EXPECT_EQ(ShownParts(form), (std::vector{Caption, Banner, Board, Clock, StartPicture}));
 }
 
 TEST(AccessibleParts, EachPartKnowsItsControls) {
@@ -170,6 +257,11 @@ TEST(AccessibleParts, AnEditIsTheSmallestSpanThatDiffers) {
 
 TEST(AccessibleParts, ChangesAreWhatAScreenReaderMustBeTold) {
     using enum AccessiblePart;
+    std::vector<int> all;
+    for (int k = 1; k <= kCellCount; ++k)
+        all.push_back(k);
+    const std::string solvedDeal =
+        "New game. Row 1: 1 2 3 4. Row 2: 5 6 7 8. Row 3: 9 10 11 12. Row 4: 13 14 15 blank.";
     const struct {
         const char* what;
         FormChange state;
@@ -177,7 +269,10 @@ TEST(AccessibleParts, ChangesAreWhatAScreenReaderMustBeTold) {
         AccessibleChanges changes;
     } cases[] = {
         {"nothing", Nothing, Nothing, {}},
-        {"a move renames two cells", Nothing, Unsolved, {.renamedCells = {12, 16}}},
+        {"a move renames two cells and is told",
+         Nothing,
+         Unsolved,
+         {.renamedCells = {12, 16}, .announcement = "12 moved down, blank at row 3, column 4"}},
         {"a move refused", Nothing, [](Form& f) { MoveTile(f, 1); }, {}},
         {"a tick edits the clock's end",
          Unsolved,
@@ -187,18 +282,21 @@ TEST(AccessibleParts, ChangesAreWhatAScreenReaderMustBeTold) {
          LastSecondOfAMinute,
          Tick,
          {.editedTexts = {{Clock, {3, "00:59", "1:00"}}}}},
-        {"the tick that completes shows the banner",
+        {"the tick that completes shows the banner over every cell",
          Nothing,
          Tick,
-         {.editedTexts = {{Clock, {6, "00", "1"}}}, .shown = {Banner}}},
-        {"a deal after completion hides it and sets the clock back",
+         {.editedTexts = {{Clock, {6, "00", "1"}}}, .shown = {Banner}, .coveredCells = all}},
+        {"a deal after completion hides it, uncovers the cells and sets the clock back",
          Completed,
          DealSolved,
-         {.editedTexts = {{Clock, {6, "1", "00"}}}, .hidden = {Banner}}},
+         {.editedTexts = {{Clock, {6, "1", "00"}}},
+          .hidden = {Banner},
+          .uncoveredCells = all,
+          .announcement = solvedDeal}},
         {"a deal of a new order renames the cells that differ",
          Unsolved,
          DealSolved,
-         {.renamedCells = {12, 16}}},
+         {.renamedCells = {12, 16}, .announcement = solvedDeal}},
         {"the hidden scratch label",
          Nothing,
          [](Form& f) { f.SetLabelText(ControlId::Label24, "7"); },

@@ -63,6 +63,10 @@ X_SESSION_PACKAGES=(xvfb openbox dbus-daemon xdotool x11-utils wmctrl imagemagic
 # recommends (Qt's translations, GTK's tools, GLib's data) change nothing the game does.
 RECOMMENDED_PACKAGES=(qt6-gtk-platformtheme)
 
+# What hearing the game as a blind player does needs (tests/e2e/orca_e2e.sh): Debian's screen
+# reader, and speech-dispatcher, whose dummy module takes its speech.
+SCREEN_READER_PACKAGES=(orca speech-dispatcher)
+
 # What the tests need on top: the unit-test framework; the X session, xauth for a display that
 # asks for a cookie and fontconfig to ready the font cache; a Wayland compositor that can take
 # screenshots, and Qt's plugin for it; the desktop files' validators; the packaging tools and
@@ -75,7 +79,7 @@ TEST_PACKAGES=(libgtest-dev "${X_SESSION_PACKAGES[@]}" xauth fontconfig
     weston qt6-wayland desktop-file-utils appstream strace binutils "${PACKAGE_PACKAGES[@]}"
     lintian licensecheck qt6-base-private-dev dbus-daemon dbus-bin at-spi2-core python3-pyatspi
     gir1.2-atspi-2.0 gnome-shell python3-gi sway grim "${DEBIAN_CHECK_PACKAGES[@]}"
-    "${RECOMMENDED_PACKAGES[@]}")
+    "${RECOMMENDED_PACKAGES[@]}" "${SCREEN_READER_PACKAGES[@]}")
 
 # Parallel jobs for builds and ctest, one a core unless MAVRILO_JOBS caps them on a shared
 # machine.

@@ -8,9 +8,13 @@
 
 #include <array>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QTimer>
 #include <QWindow>
 
 namespace mavrilo {
@@ -60,9 +64,58 @@ protected:
     QAccessibleInterface& parent_;
 };
 
+// A read-only text with no caret and no selection, one line across the rectangle it shows in,
+// its characters side by side: a reader that measures each word, as Orca's flat review does,
+// finds them all on the screen and reads them afresh each time.
+class ReadOnlyText : public QAccessibleTextInterface {
+public:
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        return Text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Text().size()); }
+    QRect characterRect(int offset) const override {
+        const int count = characterCount();
+        if (offset < 0 || offset >= count)
+            return {};
+        const QRect line = TextRect();
+        const int left = line.left() + line.width() * offset / count;
+        const int right = line.left() + line.width() * (offset + 1) / count;
+        return {left, line.top(), right - left, line.height()};
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        const QRect line = TextRect();
+        if (!line.contains(point))
+            return -1;
+        return (point.x() - line.left()) * characterCount() / line.width();
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+protected:
+    virtual QString Text() const = 0;
+    // On the screen, as characterRect measures.
+    virtual QRect TextRect() const = 0;
+};
+
+// A cell of the board, named by its tile; its text is what shows there, the banner's line while
+// the banner covers it, and then it has no name.
 class AccessibleCell final : public AccessibleNode,
                              public QAccessibleTableCellInterface,
-                             public QAccessibleActionInterface {
+                             public QAccessibleActionInterface,
+                             public ReadOnlyText {
 public:
     AccessibleCell(FormWidget& widget, QAccessibleInterface& board, int k)
         : AccessibleNode(widget, board), k_(k) {}
@@ -70,7 +123,7 @@ public:
     int Number() const { return k_; }
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? ToQString(CellName(form(), k_)) : QString();
+        return t == QAccessible::Name ? ToQString(ShownCellName(form(), k_)) : QString();
     }
     QRect rect() const override {
         const std::array<ControlId, 1> cell = {CellLabel(k_)};
@@ -83,8 +136,11 @@ public:
             return static_cast<QAccessibleTableCellInterface*>(this);
         if (type == QAccessible::ActionInterface)
             return static_cast<QAccessibleActionInterface*>(this);
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
         return nullptr;
     }
+    using ReadOnlyText::text;
 
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
@@ -100,6 +156,9 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
+    QString Text() const override { return ToQString(CellText(form(), k_)); }
+    QRect TextRect() const override { return rect(); }
+
     int k_;
 };
 
@@ -189,19 +248,28 @@ QAccessible::Role QtRole(AccessibleRole role) {
     return QAccessible::NoRole;
 }
 
-// The caption, the clock, the banner and the start picture. The labels' text is read-only, with
-// no caret and no selection; the picture is pressed.
+// The caption, the clock, the banner and the start picture. The labels' text is read-only; the
+// picture is pressed.
 class AccessiblePartNode final : public AccessibleNode,
-                                 public QAccessibleTextInterface,
+                                 public ReadOnlyText,
                                  public QAccessibleActionInterface {
 public:
     AccessiblePartNode(FormWidget& widget, QAccessibleInterface& window, AccessiblePart part)
         : AccessibleNode(widget, window), layout_(LayoutOf(part)) {}
 
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? Text() : QString();
+        if (t == QAccessible::Name)
+            return Text();
+        if (t == QAccessible::Description)
+            return ToQString(DescriptionOf(form(), layout_.part));
+        return {};
     }
-    QRect rect() const override { return ScreenRect(layout_.controls); }
+    using ReadOnlyText::text;
+    // The banner has no place of its own: review reads its lines in the board's cells, over
+    // which it is drawn, in place of their tiles.
+    QRect rect() const override {
+        return layout_.part == AccessiblePart::Banner ? QRect() : ScreenRect(layout_.controls);
+    }
     QAccessible::Role role() const override { return QtRole(layout_.role); }
     QAccessible::State state() const override {
         QAccessible::State state;
@@ -216,75 +284,84 @@ public:
         return nullptr;
     }
 
-    void selection(int, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = 0;
-    }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override {
-        return Text().mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return static_cast<int>(Text().size()); }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* startOffset, int* endOffset) const override {
-        *startOffset = 0;
-        *endOffset = characterCount();
-        return {};
-    }
-
     QStringList actionNames() const override { return PressOnly(); }
     void doAction(const QString& action) override { DoPress(action, layout_.controls.front()); }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 private:
-    QString Text() const { return ToQString(TextOf(form(), layout_.part)); }
+    QString Text() const override { return ToQString(TextOf(form(), layout_.part)); }
+    QRect TextRect() const override { return rect(); }
 
     const AccessiblePartLayout& layout_;
 };
 
-// The window: its children are the parts shown now, in reading order.
+// What the last move or deal changed, told as a notification that joins the window as it is
+// told and leaves it at the next: the one kind of news that Orca speaks from a window where
+// nothing has focus, on every Qt from 6.4 on. It has no place on the screen, so review never
+// reads it.
+class AccessibleAnnouncement final : public AccessibleNode {
+public:
+    using AccessibleNode::AccessibleNode;
+
+    void Tell(QString text) { text_ = std::move(text); }
+    void SetJoined(bool joined) { joined_ = joined; }
+    bool Joined() const { return joined_; }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? text_ : QString();
+    }
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = !joined_;
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType) override { return nullptr; }
+
+private:
+    QString text_;
+    bool joined_ = false;
+};
+
+// The window: its children are the parts shown now, in reading order, and the announcement while
+// it is told. Qt asks for the window whenever it shows, whether or not assistive technology
+// runs; the parts are built only once something asks for more than the window.
 class AccessibleFormWindow final : public QAccessibleWidget {
 public:
     explicit AccessibleFormWindow(FormWidget& widget)
-        : QAccessibleWidget(&widget, QAccessible::Window), widget_(widget) {
-        for (const AccessiblePartLayout& layout : AccessibleParts()) {
-            QAccessibleInterface* node =
-                layout.part == AccessiblePart::Board
-                    ? static_cast<QAccessibleInterface*>(new AccessibleBoard(widget, *this))
-                    : new AccessiblePartNode(widget, *this, layout.part);
-            parts_[static_cast<std::size_t>(layout.part)] =
-                QAccessible::registerAccessibleInterface(node);
-        }
-    }
+        : QAccessibleWidget(&widget, QAccessible::Window), widget_(widget) {}
     ~AccessibleFormWindow() override {
         for (const QAccessible::Id id : parts_)
             QAccessible::deleteAccessibleInterface(id);
+        if (announcement_)
+            QAccessible::deleteAccessibleInterface(announcement_);
     }
 
     QAccessibleInterface* Part(AccessiblePart part) const {
+        Build();
         return QAccessible::accessibleInterface(parts_[static_cast<std::size_t>(part)]);
     }
     QAccessibleInterface* Cell(int k) const {
         return static_cast<AccessibleBoard*>(Part(AccessiblePart::Board))->Cell(k);
     }
+    AccessibleAnnouncement& Announcement() const {
+        Build();
+        return *static_cast<AccessibleAnnouncement*>(
+            QAccessible::accessibleInterface(announcement_));
+    }
 
-    int childCount() const override { return static_cast<int>(ShownParts(widget_.form()).size()); }
+    int childCount() const override { return static_cast<int>(Children().size()); }
     QAccessibleInterface* child(int index) const override {
-        const std::vector<AccessiblePart> shown = ShownParts(widget_.form());
-        if (index < 0 || index >= static_cast<int>(shown.size()))
+        const std::vector<QAccessibleInterface*> children = Children();
+        if (index < 0 || index >= static_cast<int>(children.size()))
             return nullptr;
-        return Part(shown[static_cast<std::size_t>(index)]);
+        return children[static_cast<std::size_t>(index)];
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const std::vector<AccessiblePart> shown = ShownParts(widget_.form());
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            if (Part(shown[i]) == child)
+        const std::vector<QAccessibleInterface*> children = Children();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            if (children[i] == child)
                 return static_cast<int>(i);
         }
         return -1;
@@ -297,8 +374,34 @@ public:
     }
 
 private:
+    void Build() const {
+        if (announcement_)
+            return;
+        auto& self = const_cast<AccessibleFormWindow&>(*this);
+        for (const AccessiblePartLayout& layout : AccessibleParts()) {
+            QAccessibleInterface* node =
+                layout.part == AccessiblePart::Board
+                    ? static_cast<QAccessibleInterface*>(new AccessibleBoard(widget_, self))
+                    : new AccessiblePartNode(widget_, self, layout.part);
+            parts_[static_cast<std::size_t>(layout.part)] =
+                QAccessible::registerAccessibleInterface(node);
+        }
+        announcement_ =
+            QAccessible::registerAccessibleInterface(new AccessibleAnnouncement(widget_, self));
+    }
+
+    std::vector<QAccessibleInterface*> Children() const {
+        std::vector<QAccessibleInterface*> children;
+        for (const AccessiblePart part : ShownParts(widget_.form()))
+            children.push_back(Part(part));
+        if (Announcement().Joined())
+            children.push_back(&Announcement());
+        return children;
+    }
+
     FormWidget& widget_;
-    std::array<QAccessible::Id, 5> parts_{};
+    mutable std::array<QAccessible::Id, 5> parts_{};
+    mutable QAccessible::Id announcement_ = 0;
 };
 
 QAccessibleInterface* CreateAccessibleForm(const QString&, QObject* object) {
@@ -311,10 +414,52 @@ void Send(QAccessibleEvent&& event) {
     QAccessible::updateAccessibility(&event);
 }
 
+// Qt tells assistive technology of a window's activation only once its bridge is up; a game
+// that starts quickly may be active before, and a screen reader then never hears of it. Once
+// the bridge is up, the active window says so.
+class ActivationTeller final : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override {
+        if (!active)
+            return;
+        // Qt switches accessibility on before its bridge has joined the bus.
+        QTimer::singleShot(0, [] {
+            auto* window = dynamic_cast<FormWidget*>(QApplication::activeWindow());
+            if (!window || !QAccessible::isActive())
+                return;
+            QAccessible::State activated;
+            activated.active = true;
+            Send(QAccessibleStateChangeEvent(window, activated));
+        });
+    }
+};
+
+// Qt's bridge hands every key to the screen reader and waits 100 ms for its answer; Orca often
+// takes longer while it reads, and Qt then warns on stderr, a line a key, and delivers the key
+// anyway. The game takes no keys, so nothing is lost; only that warning is dropped.
+QtMessageHandler previousHandler = nullptr;
+
+void DropKeyTimeouts(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && (message.startsWith(u"QSpiApplication::keyEventError") ||
+                                 message.startsWith(u"QSpiApplication::notifyKeyboardListener")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
 } // namespace
 
 void InstallAccessibleForm() {
     QAccessible::installFactory(CreateAccessibleForm);
+    static ActivationTeller teller;
+    // Once a process, however many windows it makes: a handler installed twice would call
+    // itself.
+    static const bool installed = [] {
+        QAccessible::installActivationObserver(&teller);
+        previousHandler = qInstallMessageHandler(DropKeyTimeouts);
+        return true;
+    }();
+    static_cast<void>(installed);
 }
 
 void AnnounceChanges(FormWidget& widget, const Form& before) {
@@ -343,6 +488,26 @@ void AnnounceChanges(FormWidget& widget, const Form& before) {
         Send(QAccessibleEvent(window->Part(part), QAccessible::ObjectHide));
         Send(QAccessibleEvent(window->Part(part), QAccessible::ObjectDestroyed));
     }
+    // A cell the banner comes to cover or leaves shows another text and name.
+    for (const auto& cells : {changes.coveredCells, changes.uncoveredCells}) {
+        for (const int k : cells) {
+            Send(QAccessibleTextUpdateEvent(window->Cell(k), 0, ToQString(CellText(before, k)),
+                                            ToQString(CellText(widget.form(), k))));
+            Send(QAccessibleEvent(window->Cell(k), QAccessible::NameChanged));
+        }
+    }
+    if (changes.announcement.empty())
+        return;
+    AccessibleAnnouncement& announcement = window->Announcement();
+    if (announcement.Joined()) {
+        announcement.SetJoined(false);
+        Send(QAccessibleEvent(&announcement, QAccessible::ObjectHide));
+        Send(QAccessibleEvent(&announcement, QAccessible::ObjectDestroyed));
+    }
+    announcement.Tell(ToQString(changes.announcement));
+    announcement.SetJoined(true);
+    Send(QAccessibleEvent(&announcement, QAccessible::ObjectCreated));
+    Send(QAccessibleEvent(&announcement, QAccessible::ObjectShow));
 }
 
 } // namespace mavrilo

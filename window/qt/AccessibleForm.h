@@ -8,8 +8,11 @@ namespace mavrilo {
 
 class FormWidget;
 
-// Lets Qt build the form's accessible tree (window/AccessibleParts.*) when assistive technology
-// first asks for it; until then nothing of it exists.
+// Lets Qt build the form's accessible tree (window/AccessibleParts.*): the window's own node
+// whenever Qt asks for it, which it does as the window shows, and its parts once, when assistive
+// technology first asks for more than the window; without assistive technology no part exists.
+// Also tells a screen reader of the window's activation once Qt's bridge is up, and keeps the
+// bridge's key timeouts off stderr.
 void InstallAccessibleForm();
 
 // Tells assistive technology what the last event changed, from the form as it was before;

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
+# The accessible tree costs nothing without assistive technology: a game started, played and
+# dealt with no accessibility bus builds no part of it. Once a screen reader reads the window,
+# every part is built, once, however often it reads. A probe preloaded into the game ($2)
+# counts the parts.
+# Usage: accessible_tree_cost_e2e.sh EXECUTABLE PROBE
+set -euo pipefail
+exe=$1
+probe=$2
+here=$(dirname "$0")
+source "$here/../harness/xsession.sh"
+source "$here/../harness/accessibility.sh"
+# The probe comes before the sanitizers' runtime, which they would otherwise refuse.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+
+# Starts the game with the probe, runs "$@" on it, closes it and prints how many parts it built.
+PartsBuilt() {
+    local count=$XSESSION_DIR/registered
+    rm -f "$count"
+    StartApp env LD_PRELOAD="$probe" MAVRILO_REGISTERED_FILE="$count" "$exe"
+    "$@"
+    CloseApp
+    [ -s "$count" ] || Fail "the probe reported nothing: $(cat "$XSESSION_DIR/app.log")"
+    cat "$count"
+}
+
+# Two moves and a deal, played until the clock's first tick shows that the game has taken them.
+Play() {
+    ClickCell 12
+    ClickCell 12
+    Screenshot "$XSESSION_DIR/before.png"
+    Crop "$XSESSION_DIR/before.png" "$(SecondsBox)" "$XSESSION_DIR/seconds-before.png"
+    ClickAt "$StartPictureX" "$StartPictureY"
+    AwaitTick "$XSESSION_DIR/seconds-before.png" "$XSESSION_DIR/seconds-after.png" ||
+        Fail "the clock did not tick after a deal"
+}
+
+ReadTwice() {
+    /usr/bin/python3 - <<'PY' || Fail "the tree could not be read"
+import sys, time
+import pyatspi
+
+def frame():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "mavrilo":
+            for window in app:
+                if window.getRole() == pyatspi.ROLE_FRAME and window.childCount > 0:
+                    return window
+    return None
+
+deadline = time.monotonic() + 60
+while not frame():
+    if time.monotonic() > deadline:
+        sys.exit("no game window in the accessible tree")
+    time.sleep(0.1)
+for _ in range(2):
+    window = frame()
+    window.clearCache()
+    for part in window:
+        part.clearCache()
+        [cell.name for cell in part]
+PY
+}
+
+LoadGeometry "$exe"
+UseRuntimeDir
+StartXSession
+without=$(PartsBuilt Play)
+[ "$without" -eq 0 ] || Fail "without assistive technology the game built $without accessible parts"
+StartAccessibilityBus
+with=$(PartsBuilt ReadTwice)
+# The caption, the banner, the board and its 16 cells, the clock, the start picture and the
+# announcement of moves and deals.
+[ "$with" -eq 22 ] || Fail "read twice, the tree built $with parts, not its 22 once"

@@ -1,0 +1,274 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
+"""Plays a whole game through Orca alone, as a blind player would: Orca's flat review on the
+keypad to read, KP_Divide to click the reviewed object, and nothing else. What Orca speaks is
+read from its debug log (argument 1). The deal is learnt from what Orca says of it; a small
+solver of the test's own picks the moves. Each move must be spoken with the moved tile and the
+blank's new place, review must read the board as it is, and the completion the banner and the
+time. Everything Orca said in the game is printed at the end."""
+
+import heapq
+import os
+import re
+import subprocess
+import sys
+import time
+
+SIDE = 4
+SOLVED = [str(n) for n in range(1, 16)] + ["blank"]
+CAPTION = "Put the tiles in order"
+# The window's facts, from the geometry that the build wrote (LoadGeometry exports them).
+TITLE = os.environ["TITLE"]
+PICTURE = os.environ["START_PICTURE_NAME"]
+BANNER = "Well done!!! You finished this game. Try agein!"
+# The banner's lines, as review reads them over the board's four rows.
+BANNER_LINES = ["Well done!!!", "You finished this", "game.", "Try agein!"]
+# Waits end as soon as Orca speaks; the bound only stops a failing run, and is generous for a
+# loaded machine running the sanitizers.
+WAIT_S = 60
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'[\[{]")
+DEAL = re.compile(r"notification New game\. " +
+                  r" ".join(rf"Row {r}: (\S+) (\S+) (\S+) (\S+)\." for r in range(1, 5)))
+MOVE = re.compile(r"notification (\d+) moved (up|down|left|right), blank at row (\d), column (\d)")
+TIME = re.compile(r"^Time \d\d:\d\d?:\d\d?\.?$")
+
+log = open(sys.argv[1], encoding="utf-8", errors="replace")
+log.read()  # what Orca spoke before this game
+pending = ""
+said = []  # everything Orca spoke since the game started
+pressed = 0  # keys pressed
+released = 0  # key releases that Orca has finished with
+
+
+def Fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    print("Orca said:\n  " + "\n  ".join(said), file=sys.stderr)
+    sys.exit(1)
+
+
+def Heard():
+    """What Orca spoke since last asked, utterance by utterance."""
+    global pending
+    pending += log.read()
+    lines = pending.split("\n")
+    pending = lines.pop()
+    global released
+    released += sum("^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT" in line for line in lines)
+    new = [m.group(1) for m in map(SPOKEN.search, lines) if m]
+    said.extend(new)
+    return new
+
+
+def Words(utterance):
+    return utterance.split()
+
+
+# Orca reads a key pressed twice within its double-click time (half a second) as another command:
+# the current line twice is that line spelled.
+DOUBLE_CLICK_S = 0.5
+last_key = (None, 0.0)
+
+
+def Press(key, expect, what):
+    """Presses a key and waits until Orca speaks an utterance that `expect` accepts; returns it."""
+    global last_key, pressed
+    pressed += 1
+    if last_key[0] == key:
+        time.sleep(max(0.0, last_key[1] + 2 * DOUBLE_CLICK_S - time.monotonic()))
+    Heard()
+    subprocess.run(["xdotool", "key", key], check=True)
+    last_key = (key, time.monotonic())
+    deadline = time.monotonic() + WAIT_S
+    while time.monotonic() < deadline:
+        for utterance in Heard():
+            if expect(utterance):
+                return utterance
+        time.sleep(0.05)
+    Fail(f"after {key}, Orca never said {what}")
+
+
+def AnyLine(utterance):
+    """What review speaks for a key: neither the key's own echo nor a notification, which may
+    come at any time, as the banner does at the tick after the last move."""
+    return (utterance.strip() not in ("", "slash") and not utterance.startswith("notification ")
+            and not TIME.search(utterance))
+
+
+class Review:
+    """Orca's flat review of the window, line by line: the caption, the board's four rows, the
+    clock and the picture; where on it the review cursor is."""
+
+    def __init__(self):
+        self.line = 0
+        self.word = 0
+
+    def Enter(self):
+        first = Press("KP_Up", AnyLine, "the caption")
+        if first != CAPTION:
+            Fail(f"review began with {first!r}, not the caption")
+        self.line, self.word = 0, 0
+
+    def ToLine(self, line):
+        spoken = None
+        while self.line != line:
+            key = "KP_Page_Up" if line > self.line else "KP_Home"
+            spoken = Press(key, AnyLine, "the next line")
+            self.line += 1 if line > self.line else -1
+            self.word = 0
+        return spoken
+
+    def ToWord(self, word):
+        spoken = None
+        while self.word != word:
+            key = "KP_Right" if word > self.word else "KP_Left"
+            spoken = Press(key, AnyLine, "the next word")
+            self.word += 1 if word > self.word else -1
+        return spoken
+
+    def CurrentLine(self):
+        return Press("KP_Up", AnyLine, "the current line")
+
+
+def Click(what, pattern):
+    """Clicks the reviewed object and waits for Orca to speak what that changed."""
+    spoken = Press("KP_Divide", pattern.search, what)
+    return pattern.search(spoken)
+
+
+# A short solver: weighted A* on the tiles' Manhattan distances, a few dozen moves, quickly.
+def Neighbours(i):
+    row, column = divmod(i, SIDE)
+    for r, c in ((row - 1, column), (row + 1, column), (row, column - 1), (row, column + 1)):
+        if 0 <= r < SIDE and 0 <= c < SIDE:
+            yield r * SIDE + c
+
+
+def Distance(board):
+    return sum(abs(i // SIDE - (t - 1) // SIDE) + abs(i % SIDE - (t - 1) % SIDE)
+               for i, t in enumerate(board) if t)
+
+
+def Solve(names):
+    start = tuple(0 if n == "blank" else int(n) for n in names)
+    goal = tuple(list(range(1, 16)) + [0])
+    came = {start: None}
+    queue = [(Distance(start), 0, start)]
+    while queue:
+        _, steps, board = heapq.heappop(queue)
+        if board == goal:
+            presses = []
+            while came[board] is not None:
+                board, pressed = came[board]
+                presses.append(pressed)
+            return presses[::-1]
+        blank = board.index(0)
+        for cell in Neighbours(blank):
+            after = list(board)
+            after[blank], after[cell] = after[cell], 0
+            after = tuple(after)
+            if after not in came:
+                came[after] = (board, cell)
+                heapq.heappush(queue, (steps + 1 + 3 * Distance(after), steps + 1, after))
+    Fail(f"the board {names} cannot be solved")
+
+
+def Row(board, r):
+    return board[r * SIDE:(r + 1) * SIDE]
+
+
+def Direction(source, target):
+    if target == source - SIDE:
+        return "up"
+    if target == source + SIDE:
+        return "down"
+    return "left" if target < source else "right"
+
+
+review = Review()
+review.Enter()
+lines = [CAPTION]
+for _ in range(6):
+    lines.append(Press("KP_Page_Up", AnyLine, "the next line"))
+    review.line += 1
+if [Words(line) for line in lines[1:5]] != [Row(SOLVED, r) for r in range(SIDE)] \
+        or lines[5] != "00:00:00" or lines[6] != PICTURE:
+    Fail(f"review read the window at start as {lines}")
+
+# The deal, from the picture: Orca speaks the new board, row by row.
+board = list(Click("the deal", DEAL).groups())
+if sorted(board) != sorted(SOLVED) or board[15] != "blank" or board == SOLVED:
+    Fail(f"the deal was spoken as {board}")
+moves = Solve(board)
+print(f"the deal, as Orca spoke it: {' '.join(board)}; {len(moves)} moves to solve it")
+
+for move, cell in enumerate(moves, 1):
+    r, c = divmod(cell, SIDE)
+    # On the way, review reads the board as it is now.
+    spoken = review.ToLine(1 + r)
+    if spoken is not None and Words(spoken) != Row(board, r):
+        Fail(f"move {move}: review read row {r + 1} as {spoken!r}, not {Row(board, r)}")
+    spoken = review.ToWord(c)
+    if spoken is not None and Words(spoken) != [board[cell]]:
+        Fail(f"move {move}: review read cell {cell + 1} as {spoken!r}, not {board[cell]!r}")
+    blank = board.index("blank")
+    tile, direction, row, column = Click(f"move {move}", MOVE).groups()
+    expected = (board[cell], Direction(cell, blank), str(r + 1), str(c + 1))
+    if (tile, direction, row, column) != expected:
+        Fail(f"move {move} was spoken as {tile} {direction}, blank at {row}, {column}, not "
+             f"{expected}")
+    board[blank], board[cell] = board[cell], "blank"
+    line = review.CurrentLine()
+    # The last move's row may already lie under the banner, and read as its line.
+    covered = board == SOLVED and line.strip() == BANNER_LINES[r]
+    if Words(line) != Row(board, r) and not covered:
+        Fail(f"after move {move}, review's current line was {line!r}, not {Row(board, r)}")
+
+# The completion, at the next tick: the banner, then the time it took.
+def Completion():
+    for i, utterance in enumerate(said[:-1]):
+        if utterance == "notification " + BANNER and TIME.search(said[i + 1]):
+            return said[i + 1]
+    return None
+
+
+deadline = time.monotonic() + WAIT_S
+while not Completion():
+    if time.monotonic() > deadline:
+        Fail("the completion was never spoken with the time")
+    Heard()
+    time.sleep(0.05)
+print(f"the completion, as Orca spoke it: {BANNER} {Completion()}")
+
+# While the banner shows, review reads its lines where it covers the board's rows, and no tile:
+# at once, on the row it was on, and then the window from the top.
+line = review.CurrentLine()
+if line.strip() != BANNER_LINES[review.line - 1]:
+    Fail(f"under the banner, review's current line read {line!r}")
+review.ToLine(0)
+lines = [CAPTION]
+for _ in range(6):
+    lines.append(Press("KP_Page_Up", AnyLine, "the next line").strip())
+    review.line += 1
+if lines[1:5] != BANNER_LINES or not re.fullmatch(r"00:\d\d?:\d\d?", lines[5]) \
+        or lines[6] != PICTURE:
+    Fail(f"review read the completed game as {lines}")
+
+# A new deal from the picture hides the banner, and review reads the new board at once.
+board = list(Click("the next deal", DEAL).groups())
+for r in range(SIDE):
+    spoken = review.ToLine(1 + r)
+    if Words(spoken) != Row(board, r):
+        Fail(f"after the next deal, review read row {r + 1} as {spoken!r}, not {Row(board, r)}")
+# Qt hands each key to Orca and keeps a copy until Orca's answer comes; a game closed before
+# that leaks the copy, and the sanitizers would report it. Orca answers once it is done with the
+# key's release.
+deadline = time.monotonic() + WAIT_S
+while released < pressed:
+    if time.monotonic() > deadline:
+        Fail(f"Orca finished with {released} of the {pressed} keys pressed")
+    Heard()
+    time.sleep(0.05)
+
+print("Orca said, in order:\n  " + "\n  ".join(said))
+print(f"a whole game played through Orca alone, {len(moves)} moves")
