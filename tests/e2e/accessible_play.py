@@ -6,15 +6,16 @@ sixteen cells in order, a Press on a tile beside the blank and on others, each m
 told by a notification, a deal from the start picture, a whole game solved by Press alone, and
 the banner that it ends with."""
 
-import heapq
 import os
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+from fifteen_solver import SIDE, Solve  # noqa: E402
+
 import pyatspi
 from gi.repository import GLib
 
-SIDE = 4
 SOLVED = [str(n) for n in range(1, 16)] + ["blank"]
 BANNER = "Well done!!! You finished this game. Try agein!"
 # The window's facts, from the geometry that the build wrote (LoadGeometry exports them).
@@ -112,43 +113,6 @@ def EventsFrom(kind, sources):
     return {id(s) for t, s in events if t.startswith(kind) and s in sources}
 
 
-# A short solver: weighted A* on the tiles' Manhattan distances, a few dozen moves, quickly.
-def Neighbours(i):
-    row, column = divmod(i, SIDE)
-    for r, c in ((row - 1, column), (row + 1, column), (row, column - 1), (row, column + 1)):
-        if 0 <= r < SIDE and 0 <= c < SIDE:
-            yield r * SIDE + c
-
-
-def Distance(board):
-    return sum(abs(i // SIDE - (t - 1) // SIDE) + abs(i % SIDE - (t - 1) % SIDE)
-               for i, t in enumerate(board) if t)
-
-
-def Solve(names):
-    start = tuple(0 if n == "blank" else int(n) for n in names)
-    goal = tuple(list(range(1, 16)) + [0])
-    came = {start: None}
-    queue = [(Distance(start), 0, start)]
-    while queue:
-        _, steps, board = heapq.heappop(queue)
-        if board == goal:
-            presses = []
-            while came[board] is not None:
-                board, pressed = came[board]
-                presses.append(pressed)
-            return presses[::-1]
-        blank = board.index(0)
-        for cell in Neighbours(blank):
-            after = list(board)
-            after[blank], after[cell] = after[cell], 0
-            after = tuple(after)
-            if after not in came:
-                came[after] = (board, cell)
-                heapq.heappush(queue, (steps + 1 + 3 * Distance(after), steps + 1, after))
-    Fail(f"the board {names} cannot be solved")
-
-
 pyatspi.Registry.registerEventListener(Record, "object:property-change:accessible-name",
                                        "object:text-changed", "object:state-changed:showing")
 frame = WaitFor("the game's window in the accessible tree", FindFrame)
@@ -204,7 +168,10 @@ print(f"the clock read {TextOf(clock)} {time.monotonic() - started:.2f} s after 
 WaitFor("the clock's text change", lambda: EventsFrom("object:text-changed", [clock]))
 
 # Solved by Press alone; at the next tick the banner shows and is announced.
-for cell in Solve(dealt):
+presses = Solve(dealt)
+if presses is None:
+    Fail(f"the board {dealt} cannot be solved")
+for cell in presses:
     Press(cells[cell])
 if Names(board) != SOLVED:
     Fail(f"the solver's presses left {Names(board)}")

@@ -8,14 +8,15 @@ solver of the test's own picks the moves. Each move must be spoken with the move
 blank's new place, review must read the board as it is, and the completion the banner and the
 time. Everything Orca said in the game is printed at the end."""
 
-import heapq
 import os
 import re
 import subprocess
 import sys
 import time
 
-SIDE = 4
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+from fifteen_solver import SIDE, Solve  # noqa: E402
+
 SOLVED = [str(n) for n in range(1, 16)] + ["blank"]
 CAPTION = "Put the tiles in order"
 # The window's facts, from the geometry that the build wrote (LoadGeometry exports them).
@@ -136,43 +137,6 @@ def Click(what, pattern):
     return pattern.search(spoken)
 
 
-# A short solver: weighted A* on the tiles' Manhattan distances, a few dozen moves, quickly.
-def Neighbours(i):
-    row, column = divmod(i, SIDE)
-    for r, c in ((row - 1, column), (row + 1, column), (row, column - 1), (row, column + 1)):
-        if 0 <= r < SIDE and 0 <= c < SIDE:
-            yield r * SIDE + c
-
-
-def Distance(board):
-    return sum(abs(i // SIDE - (t - 1) // SIDE) + abs(i % SIDE - (t - 1) % SIDE)
-               for i, t in enumerate(board) if t)
-
-
-def Solve(names):
-    start = tuple(0 if n == "blank" else int(n) for n in names)
-    goal = tuple(list(range(1, 16)) + [0])
-    came = {start: None}
-    queue = [(Distance(start), 0, start)]
-    while queue:
-        _, steps, board = heapq.heappop(queue)
-        if board == goal:
-            presses = []
-            while came[board] is not None:
-                board, pressed = came[board]
-                presses.append(pressed)
-            return presses[::-1]
-        blank = board.index(0)
-        for cell in Neighbours(blank):
-            after = list(board)
-            after[blank], after[cell] = after[cell], 0
-            after = tuple(after)
-            if after not in came:
-                came[after] = (board, cell)
-                heapq.heappush(queue, (steps + 1 + 3 * Distance(after), steps + 1, after))
-    Fail(f"the board {names} cannot be solved")
-
-
 def Row(board, r):
     return board[r * SIDE:(r + 1) * SIDE]
 
@@ -200,6 +164,8 @@ board = list(Click("the deal", DEAL).groups())
 if sorted(board) != sorted(SOLVED) or board[15] != "blank" or board == SOLVED:
     Fail(f"the deal was spoken as {board}")
 moves = Solve(board)
+if moves is None:
+    Fail(f"the board {board} cannot be solved")
 print(f"the deal, as Orca spoke it: {' '.join(board)}; {len(moves)} moves to solve it")
 
 for move, cell in enumerate(moves, 1):
