@@ -123,8 +123,7 @@ StartApp() {
 # On X11: the game's window is mapped, has the layout's size, and shows the background and the
 # blank cell in their colours: it has painted. Sets APP_WINDOW.
 XWindowShown() {
-    APP_WINDOW=$(xdotool search --onlyvisible --name "^$TITLE\$" | head -n 1)
-    [ -n "$APP_WINDOW" ] || return 1
+    APP_WINDOW=$(AppXWindow) || return 1
     local info
     info=$(xwininfo -id "$APP_WINDOW") || return 1
     grep -q 'Map State: IsViewable' <<<"$info" &&
@@ -132,6 +131,31 @@ XWindowShown() {
     XScreenshot "$XSESSION_DIR/shown.png" "$APP_WINDOW" &&
         [ "$(PixelAt "$XSESSION_DIR/shown.png" 5 5)" = "$BACKGROUND" ] &&
         [ "$(PixelAt "$XSESSION_DIR/shown.png" $((BlankCellX * APP_SCALE)) $((BlankCellY * APP_SCALE)))" = "$CELL_COLOUR" ]
+}
+
+# The game's own window among the visible ones of its title, the one whose _NET_WM_PID is a
+# process that StartApp started: a window manager's frame may carry the client's title, as
+# mutter 44 and later, whose frames a client of their own draws, mutter-x11-frames, do.
+AppXWindow() {
+    local window
+    for window in $(xdotool search --onlyvisible --name "^$TITLE\$"); do
+        StartedByApp "$(xdotool getwindowpid "$window" 2>/dev/null)" && echo "$window" && return 0
+    done
+    return 1
+}
+
+# The process $1 is APP_PID or one that it started, as a wrapper such as strace or env does.
+# The parent is the field after the command's name, which may hold spaces and brackets, so it is
+# read after the last ") ".
+StartedByApp() {
+    local pid=$1 stat
+    while [[ $pid =~ ^[0-9]+$ ]] && [ "$pid" -gt 1 ]; do
+        [ "$pid" != "$APP_PID" ] || return 0
+        read -r stat 2>/dev/null <"/proc/$pid/stat" || return 1
+        stat=${stat##*) }
+        read -r _ pid _ <<<"$stat"
+    done
+    return 1
 }
 
 # The usual start of a test: the geometry of the executable $1, a session under openbox, and the
