@@ -16,7 +16,10 @@ source "$here/../harness/accessibility.sh"
 for tool in orca speech-dispatcher; do
     command -v "$tool" >/dev/null || DoesNotApply "Orca cannot run: $tool is not installed"
 done
-# Orca refuses to start beside another Orca of the same user.
+# Orca refuses to start beside another Orca of the same user, whatever session each serves: the
+# suites that run at once on one machine take turns, and a user's own Orca rules the test out.
+exec {orca_turn}>"${TMPDIR:-/tmp}/mavrilo-orca-$(id -u).lock"
+flock -w 900 "$orca_turn" || Fail "another suite's Orca test kept its turn for 15 minutes"
 ! pgrep -u "$(id -u)" -x orca >/dev/null || DoesNotApply "Orca cannot run: another Orca runs as this user"
 LoadGeometry "$exe"
 
@@ -47,7 +50,8 @@ StartOrca() {
     AwaitStart Orca "$LAST_PID" grep -q "SPEECH OUTPUT: 'Screen reader on" "$ORCA_LOG"
 }
 
-Heard() { grep -c "SPEECH OUTPUT: '$TITLE frame" "$ORCA_LOG" || true; }
+# Orca 43 names the window with its role, "Mavrilo frame.", newer Orca by its name alone.
+Heard() { grep -cE "SPEECH OUTPUT: '$TITLE( frame[^']*)?'" "$ORCA_LOG" || true; }
 # Orca has named the window more often than the $before times it had.
 HeardAgain() { [ "$(Heard)" -gt "$before" ]; }
 

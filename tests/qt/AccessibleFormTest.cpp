@@ -14,6 +14,7 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleEvent>
 #include <QAccessibleTableInterface>
+#include <QLoggingCategory>
 
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -67,6 +68,7 @@ void Record(QAccessibleEvent* event) {
 // Every message Qt's handler chain passes on, from the first window made on: installed before
 // any test, so the game's own handler, installed with the first window, hands on to this one.
 QStringList passedOn;
+Q_LOGGING_CATEGORY(bridgeCategory, "qt.accessibility.atspi")
 QtMessageHandler defaultHandler = nullptr;
 
 void RecordPassedOn(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -253,14 +255,18 @@ TEST_F(AccessibleFormTest, TheAnnouncementHasNoPlaceOnTheScreen) {
     EXPECT_EQ(Tree()->indexOfChild(told), Tree()->childCount() - 1);
 }
 
-// Qt's bridge warns of each key a screen reader took more than 100 ms to answer; those
-// warnings stop at the game, every other message goes on.
-TEST_F(AccessibleFormTest, OnlyTheBridgesKeyTimeoutsAreKeptOffStderr) {
+// Qt's bridge warns of each key a screen reader took more than 100 ms to answer, and newer Qt,
+// in the bridge's category, of events a screen reader asks for that it does not send; those
+// warnings stop at the game, every other message goes on, the bridge's worse ones too.
+TEST_F(AccessibleFormTest, OnlyTheBridgesWarningsAreKeptOffStderr) {
     passedOn.clear();
     qWarning("QSpiApplication::keyEventError  \"org.freedesktop.DBus.Error.NoReply\" \"...\"");
     qWarning("QSpiApplication::notifyKeyboardListenerCallback with no queued key called");
+    qCWarning(bridgeCategory) << "Subscription string not handled:"
+                              << "Window:Destroy:";
+    qCCritical(bridgeCategory) << "a critical word of the bridge";
     qWarning("some other warning");
-    EXPECT_EQ(passedOn, QStringList{"some other warning"});
+    EXPECT_EQ(passedOn, (QStringList{"a critical word of the bridge", "some other warning"}));
 }
 
 using Step = std::function<void(AccessibleFormTest&)>;

@@ -436,12 +436,19 @@ public:
 
 // Qt's bridge hands every key to the screen reader and waits 100 ms for its answer; Orca often
 // takes longer while it reads, and Qt then warns on stderr, a line a key, and delivers the key
-// anyway. The game takes no keys, so nothing is lost; only that warning is dropped.
+// anyway. Newer Qt also warns, in the bridge's own category, of each kind of event a screen
+// reader asks for that it does not send (Orca asks for windows' destruction). The game takes no
+// keys and its player hears what the bridge sends, so only the bridge's warnings are dropped.
 QtMessageHandler previousHandler = nullptr;
 
-void DropKeyTimeouts(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && (message.startsWith(u"QSpiApplication::keyEventError") ||
-                                 message.startsWith(u"QSpiApplication::notifyKeyboardListener")))
+bool FromTheBridge(const QMessageLogContext& context, const QString& message) {
+    return (context.category && std::string_view(context.category) == "qt.accessibility.atspi") ||
+           message.startsWith(u"QSpiApplication::keyEventError") ||
+           message.startsWith(u"QSpiApplication::notifyKeyboardListener");
+}
+
+void DropBridgeWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && FromTheBridge(context, message))
         return;
     if (previousHandler)
         previousHandler(type, context, message);
@@ -456,7 +463,7 @@ void InstallAccessibleForm() {
     // itself.
     static const bool installed = [] {
         QAccessible::installActivationObserver(&teller);
-        previousHandler = qInstallMessageHandler(DropKeyTimeouts);
+        previousHandler = qInstallMessageHandler(DropBridgeWarnings);
         return true;
     }();
     static_cast<void>(installed);
