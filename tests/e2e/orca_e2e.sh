@@ -16,6 +16,12 @@ source "$here/../harness/accessibility.sh"
 for tool in orca speech-dispatcher; do
     command -v "$tool" >/dev/null || DoesNotApply "Orca cannot run: $tool is not installed"
 done
+# What Orca says and how its flat review walks a window change from one series to the next: the
+# test reads Orca 43's (Debian 12's). Newer Orca names the window without its role and begins
+# review at the window's title.
+orca_version=$(orca --version 2>/dev/null) || orca_version=unknown
+[[ $orca_version == 43.* ]] ||
+    DoesNotApply "this test reads Orca 43's speech and review, and this is Orca $orca_version"
 # Orca refuses to start beside another Orca of the same user, whatever session each serves: the
 # suites that run at once on one machine take turns, and a user's own Orca rules the test out.
 exec {orca_turn}>"${TMPDIR:-/tmp}/mavrilo-orca-$(id -u).lock"
@@ -50,8 +56,7 @@ StartOrca() {
     AwaitStart Orca "$LAST_PID" grep -q "SPEECH OUTPUT: 'Screen reader on" "$ORCA_LOG"
 }
 
-# Orca 43 names the window with its role, "Mavrilo frame.", newer Orca by its name alone.
-Heard() { grep -cE "SPEECH OUTPUT: '$TITLE( frame[^']*)?'" "$ORCA_LOG" || true; }
+Heard() { grep -c "SPEECH OUTPUT: '$TITLE frame" "$ORCA_LOG" || true; }
 # Orca has named the window more often than the $before times it had.
 HeardAgain() { [ "$(Heard)" -gt "$before" ]; }
 
