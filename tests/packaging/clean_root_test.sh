@@ -42,15 +42,14 @@ done
 echo "clean root: the source package builds in $RELEASE with its Build-Depends alone"
 [ "$2" = unstable ] || exit 0
 
-# Lintian's findings, from the log's lintian section, as package_test.sh judges the machine's.
+# Lintian's findings, from the log's lintian section, as package_test.sh judges the machine's:
+# unstable's lintian has none at all.
 log=$(find "$out" -maxdepth 1 -name '*.build' ! -type l | head -n 1)
 SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
 source "$(dirname "$0")/findings.sh"
-APPSTREAM_VERSION=$(sed -n 's/^Unpacking appstream (\([^)]*\)).*/\1/p' "$log" | head -n 1)
-[ -n "$APPSTREAM_VERSION" ] || Fail "no AppStream in unstable's root for lintian: $(tail -n 20 "$log")"
-findings=$(sed -n '/^Running lintian/,/^+----/p' "$log" | grep '^[EWIPX]: ' |
-    grep -v '^I: Lintian run was' | CountingLintianFindings)
 grep -q '^Running lintian' "$log" || Fail "sbuild ran no lintian: $(tail -n 20 "$log")"
-[ -z "$findings" ] || echo "$findings"
-! grep -q '^[EW]: ' <<<"$findings" || Fail "unstable's lintian finds errors or warnings: $findings"
-echo "unstable's lintian: no error and no warning"
+grep -q '^Unpacking appstream ' "$log" || Fail "no AppStream in unstable's root for lintian: $(tail -n 20 "$log")"
+findings=$(sed -n '/^Running lintian/,/^+----/p' "$log" | grep '^[A-Z]: ' |
+    grep -v '^I: Lintian run was' | CountingLintianFindings sid)
+[ -z "$findings" ] || Fail "unstable's lintian has findings: $findings"
+echo "unstable's lintian: no finding"

@@ -4,16 +4,16 @@
 # own, and that every check leaves out of its verdict: the package follows unstable's policy,
 # which an older release's lintian does not know yet; and until the publisher sets the project's
 # home page once (Homepage: in debian/control), AppStream 1.0 and later warn that the software
-# catalogue's description names none. Meant to be sourced; needs SOURCE_DIR.
+# catalogue's description names none (lintian's own verdict on that is overridden in
+# debian/mavrilo.lintian-overrides). Meant to be sourced; needs SOURCE_DIR.
 
 # Whether debian/control names the home page.
 HasHomepage() { grep -q '^Homepage:' "$SOURCE_DIR/debian/control"; }
 
-# Whether the AppStream that checked is 1.0 or later, which warns of a missing home page: the
-# machine's, or the one of $APPSTREAM_VERSION where another release's lintian ran it.
+# Whether the machine's AppStream is 1.0 or later, which warns of a missing home page.
 AppStreamWantsHomepage() {
-    local version=${APPSTREAM_VERSION:-}
-    [ -n "$version" ] || version=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
+    local version
+    version=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
     dpkg --compare-versions "$version" ge 1.0
 }
 
@@ -26,19 +26,35 @@ CountingAppStreamFindings() {
     fi
 }
 
-# Reads lintian's findings on stdin and writes those that count; says on stderr which it left
+# What Debian 12's and 13's lintian say where unstable's, whose policy the package follows,
+# says otherwise: each an extended pattern of the finding, then why it is no fault.
+OLDER_LINTIAN_FINDINGS=(
+    '^I: mavrilo source: unused-override package-uses-old-debhelper-compat-version 13 |its debhelper has no newer compat, so it does not ask for one'
+    '^I: mavrilo source: unused-override redundant-priority-optional-field |its dpkg still wants the priority named'
+    '^P: mavrilo source: silent-on-rules-requiring-root |unstable calls the field redundant'
+    '^I: mavrilo: unused-override appstream-metadata-validation-failed |its AppStream, before 1.0, asks for no home page'
+)
+
+# Reads the findings of the lintian of release $1 (a codename) on stdin and writes those that
+# count: unstable's all, an older release's all but those above; says on stderr which it left
 # out and why.
 CountingLintianFindings() {
-    local line ours known
+    local line ours entry left_out
     ours=$(sed -n 's/^Standards-Version: *//p' "$SOURCE_DIR/debian/control")
     while IFS= read -r line; do
-        if [[ $line =~ newer-standards-version\ ([^ ]+)\ \(current\ is\ ([^ ]+)\)$ ]] &&
-            [ "${BASH_REMATCH[1]}" = "$ours" ] &&
-            dpkg --compare-versions "$ours" gt "${BASH_REMATCH[2]}"; then
-            echo "left out: $line (this lintian is older than unstable's policy)" >&2
-        elif [[ $line =~ ' appstream-metadata-validation-failed' ]] && ! HasHomepage &&
-            AppStreamWantsHomepage; then
-            echo "left out: $line (waits on the publisher's address: Homepage: in debian/control)" >&2
+        left_out=
+        if [ "$1" != sid ]; then
+            if [[ $line =~ newer-standards-version\ ([^ ]+)\ \(current\ is\ ([^ ]+)\)$ ]] &&
+                [ "${BASH_REMATCH[1]}" = "$ours" ] &&
+                dpkg --compare-versions "$ours" gt "${BASH_REMATCH[2]}"; then
+                left_out="it knows an older Policy than unstable's"
+            fi
+            for entry in "${OLDER_LINTIAN_FINDINGS[@]}"; do
+                [[ $line =~ ${entry%%|*} ]] && left_out=${entry#*|}
+            done
+        fi
+        if [ -n "$left_out" ]; then
+            echo "left out: $line ($1's lintian: $left_out)" >&2
         else
             echo "$line"
         fi

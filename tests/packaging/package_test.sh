@@ -22,16 +22,17 @@ done
 deb=$package_dir/mavrilo_${version}_$arch.deb
 changes=$package_dir/mavrilo_${version}_$arch.changes
 
-# The source and the binaries together. Info and pedantic tags are shown but pass; errors and
-# warnings fail, and so does an override that no longer matches anything, but for the findings
-# of findings.sh.
+# The source and the binaries together, with every finding lintian has, pedantic and
+# experimental ones included: each fails (an override that matches nothing too), but for an
+# older release's findings that findings.sh names.
 SOURCE_DIR=$source_dir
 source "$(dirname "$0")/findings.sh"
-findings=$(lintian -I -E --pedantic "$changes" 2>/dev/null | CountingLintianFindings)
-[ -z "$findings" ] || echo "$findings"
-! grep -q '^[EW]: ' <<<"$findings" || Fail "lintian finds errors or warnings: $findings"
-! grep -q 'unused-override\|mismatched-override' <<<"$findings" ||
-    Fail "a lintian override matches nothing: $findings"
+source "$SOURCE_DIR/tools/lib/debian_release.sh"
+release=$(MachineRelease) || Fail "apt's configuration names no Debian release"
+findings=$(lintian -I -E --pedantic "$changes" 2>/dev/null | grep '^[A-Z]: ' |
+    CountingLintianFindings "$release")
+[ -z "$findings" ] || Fail "lintian has findings: $findings"
+echo "lintian: no finding"
 
 info=$(dpkg-deb -I "$deb")
 Field() { awk -v f="$1:" '$1 == f { $1 = ""; sub(/^ /, ""); print }' <<<"$info"; }
@@ -53,10 +54,12 @@ Names "$(Field Recommends)" | grep -qxF culmus || Fail "Recommends lacks culmus:
 Names "$(Field Suggests)" | grep -qxF qt6-wayland || Fail "Suggests lacks qt6-wayland: $(Field Suggests)"
 grep -q '^ Description: sliding-tile puzzle' <<<"$info" || Fail "no description"
 
-# Debian's games go to /usr/games, and a package carries its changelog.
+# Debian's games go to /usr/games, and a package carries its changelog and its lintian
+# overrides.
 source "$(dirname "$0")/installed_files.sh"
 expected="usr/games/mavrilo
 usr/share/doc/mavrilo/changelog.gz
+usr/share/lintian/overrides/mavrilo
 $(DataFiles)"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./||' | LC_ALL=C sort)
 [ "$files" = "$(LC_ALL=C sort <<<"$expected")" ] || Fail "packaged files differ:
