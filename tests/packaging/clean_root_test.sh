@@ -49,7 +49,6 @@ SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
 source "$(dirname "$0")/findings.sh"
 grep -q '^Running lintian' "$log" || Fail "sbuild ran no lintian: $(tail -n 20 "$log")"
 grep -q '^Unpacking appstream ' "$log" || Fail "no AppStream in unstable's root for lintian: $(tail -n 20 "$log")"
-findings=$(sed -n '/^Running lintian/,/^+----/p' "$log" | grep '^[A-Z]: ' |
-    grep -v '^I: Lintian run was' | CountingLintianFindings sid)
+findings=$(sed -n '/^Running lintian/,/^+----/p' "$log" | CountingLintianFindings sid)
 [ -z "$findings" ] || Fail "unstable's lintian has findings: $findings"
 echo "unstable's lintian: no finding"

@@ -31,17 +31,19 @@ CountingAppStreamFindings() {
 OLDER_LINTIAN_FINDINGS=(
     '^I: mavrilo source: unused-override package-uses-old-debhelper-compat-version 13 |its debhelper has no newer compat, so it does not ask for one'
     '^I: mavrilo source: unused-override redundant-priority-optional-field |its dpkg still wants the priority named'
+    '^E: mavrilo source: alien-tag redundant-priority-optional-field |it does not know the tag yet'
+    '^E: mavrilo: alien-tag appstream-metadata-validation-failed |it does not know the tag yet'
     '^P: mavrilo source: silent-on-rules-requiring-root |unstable calls the field redundant'
-    '^I: mavrilo: unused-override appstream-metadata-validation-failed |its AppStream, before 1.0, asks for no home page'
 )
 
-# Reads the findings of the lintian of release $1 (a codename) on stdin and writes those that
-# count: unstable's all, an older release's all but those above; says on stderr which it left
-# out and why.
+# Reads what the lintian of release $1 (a codename) printed on stdin and writes the findings
+# that count: unstable's all, an older release's all but those above; says on stderr which it
+# left out and why. Lintian's notes and its summary lines are no findings.
 CountingLintianFindings() {
     local line ours entry left_out
     ours=$(sed -n 's/^Standards-Version: *//p' "$SOURCE_DIR/debian/control")
     while IFS= read -r line; do
+        [[ $line =~ ^[EWIPX]:\  ]] && [[ ! $line =~ ^I:\ Lintian\ run\ was ]] || continue
         left_out=
         if [ "$1" != sid ]; then
             if [[ $line =~ newer-standards-version\ ([^ ]+)\ \(current\ is\ ([^ ]+)\)$ ]] &&

@@ -29,8 +29,10 @@ SOURCE_DIR=$source_dir
 source "$(dirname "$0")/findings.sh"
 source "$SOURCE_DIR/tools/lib/debian_release.sh"
 release=$(MachineRelease) || Fail "apt's configuration names no Debian release"
-findings=$(lintian -I -E --pedantic "$changes" 2>/dev/null | grep '^[A-Z]: ' |
-    CountingLintianFindings "$release")
+# Lintian's status is 1 where it finds errors, 2 where it could not check.
+report=$(lintian -I -E --pedantic "$changes" 2>"$scratch/lintian.err") || [ $? -eq 1 ] ||
+    Fail "lintian could not check $changes: $(cat "$scratch/lintian.err")"
+findings=$(CountingLintianFindings "$release" <<<"$report")
 [ -z "$findings" ] || Fail "lintian has findings: $findings"
 echo "lintian: no finding"
 
