@@ -29,9 +29,11 @@ SOURCE_DIR=$source_dir
 source "$(dirname "$0")/findings.sh"
 source "$SOURCE_DIR/tools/lib/debian_release.sh"
 release=$(MachineRelease) || Fail "apt's configuration names no Debian release"
-# Lintian's status is 1 where it finds errors, 2 where it could not check.
-report=$(lintian -I -E --pedantic "$changes" 2>"$scratch/lintian.err") || [ $? -eq 1 ] ||
-    Fail "lintian could not check $changes: $(cat "$scratch/lintian.err")"
+# Lintian's status tells errors found from errors met only in some versions, so a word of its
+# own on stderr, but that of running as root, says that it could not check.
+report=$(lintian -I -E --pedantic "$changes" 2>"$scratch/lintian.err") || true
+! grep -v 'running with root privileges is not recommended' "$scratch/lintian.err" ||
+    Fail "lintian could not check $changes"
 findings=$(CountingLintianFindings "$release" <<<"$report")
 [ -z "$findings" ] || Fail "lintian has findings: $findings"
 echo "lintian: no finding"
