@@ -3,13 +3,27 @@
 # How every test fails and waits. Meant to be sourced, by the session helpers and by any test
 # that has no session.
 
+# Where Fail writes: the test's own stderr as it was when this file was sourced, so that a Fail
+# inside a wait, whose polled command's output goes to /dev/null, still says why.
+exec {FAIL_OUTPUT}>&2
+
 # A test that stops with a reason shows every log kept in $HARNESS_LOGS (the session's folder,
 # where there is one), the game's output among them: its own words, or a sanitizer's report,
 # say why.
 Fail() {
-    echo "FAIL: $*" >&2
-    HarnessLogs >&2
+    {
+        echo "FAIL: $*"
+        HarnessLogs
+    } >&"$FAIL_OUTPUT"
     exit 1
+}
+
+# A scratch folder, $scratch, for a test without a session; it goes when the shell ends. The
+# test keeps its tools' output there as *.log files, which Fail shows and a pass does not.
+MakeScratch() {
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    HARNESS_LOGS=$scratch
 }
 
 # A test whose machine lacks what it needs says so at once, in one line.
