@@ -23,17 +23,23 @@ if [ "$2" = unstable ]; then
     lintian=(--run-lintian --lintian-opt=-I --lintian-opt=-E --lintian-opt=--pedantic
         --finished-build-commands='apt-get install -y -q --no-install-recommends appstream')
 fi
+# sbuild's log of the build, beside its own output where Fail shows it.
+KeepBuildLog() {
+    local build
+    build=$(find "$out" -maxdepth 1 -name '*.build' ! -type l | head -n 1)
+    [ -z "$build" ] || cp "$build" "$scratch/build.log"
+}
 # The distribution that the changelog names, as the .changes must.
 dist=$RELEASE
 [ "$RELEASE" != sid ] || dist=unstable
 if ! sbuild --chroot-mode=unshare --chroot="$CLEAN_ROOT" --dist="$dist" --arch-any \
     --no-arch-all "${lintian[@]}" --no-run-autopkgtest --no-run-piuparts --jobs="$(Jobs)" \
-    --build-dir="$out" "$dsc" >"$scratch/sbuild.out" 2>&1; then
-    log=$(find "$out" -maxdepth 1 -name '*.build' ! -type l | head -n 1)
-    log=${log:-$scratch/sbuild.out}
-    # The first errors, where the configuration's or the compiler's own words are, and the end.
-    grep -m 8 -B 2 -A 10 'CMake Error\|error:\|^E: ' "$log" >&2 || true
-    tail -n 25 "$log" >&2
+    --build-dir="$out" "$dsc" >"$scratch/sbuild.log" 2>&1; then
+    KeepBuildLog
+    # The first errors, where the configuration's or the compiler's own words are; Fail adds the
+    # logs' ends.
+    grep -m 8 -B 2 -A 10 'CMake Error\|error:\|^E: ' "$scratch/build.log" "$scratch/sbuild.log" >&2 ||
+        true
     Fail "sbuild could not build $dsc in the $RELEASE root"
 fi
 for package in mavrilo mavrilo-dbgsym; do
@@ -43,14 +49,16 @@ echo "clean root: the source package builds in $RELEASE with its Build-Depends a
 [ "$2" = unstable ] || exit 0
 
 # Lintian's findings, from the log's lintian section, as package_test.sh judges the machine's.
-log=$(find "$out" -maxdepth 1 -name '*.build' ! -type l | head -n 1)
+KeepBuildLog
+log=$scratch/build.log
+[ -s "$log" ] || Fail "sbuild left no log of the build in $out"
 SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
 source "$(dirname "$0")/findings.sh"
 APPSTREAM_VERSION=$(sed -n 's/^Unpacking appstream (\([^)]*\)).*/\1/p' "$log" | head -n 1)
-[ -n "$APPSTREAM_VERSION" ] || Fail "no AppStream in unstable's root for lintian: $(tail -n 20 "$log")"
+[ -n "$APPSTREAM_VERSION" ] || Fail "no AppStream in unstable's root for lintian"
 findings=$(sed -n '/^Running lintian/,/^+----/p' "$log" | grep '^[EWIPX]: ' |
     grep -v '^I: Lintian run was' | CountingLintianFindings)
-grep -q '^Running lintian' "$log" || Fail "sbuild ran no lintian: $(tail -n 20 "$log")"
+grep -q '^Running lintian' "$log" || Fail "sbuild ran no lintian"
 [ -z "$findings" ] || echo "$findings"
 ! grep -q '^[EW]: ' <<<"$findings" || Fail "unstable's lintian finds errors or warnings: $findings"
 echo "unstable's lintian: no error and no warning"

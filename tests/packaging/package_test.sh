@@ -27,7 +27,7 @@ changes=$package_dir/mavrilo_${version}_$arch.changes
 # of findings.sh.
 SOURCE_DIR=$source_dir
 source "$(dirname "$0")/findings.sh"
-findings=$(lintian -I -E --pedantic "$changes" 2>/dev/null | CountingLintianFindings)
+findings=$(lintian -I -E --pedantic "$changes" 2>"$HARNESS_LOGS/lintian.log" | CountingLintianFindings)
 [ -z "$findings" ] || echo "$findings"
 ! grep -q '^[EW]: ' <<<"$findings" || Fail "lintian finds errors or warnings: $findings"
 ! grep -q 'unused-override\|mismatched-override' <<<"$findings" ||
