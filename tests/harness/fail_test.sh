@@ -15,7 +15,6 @@ KeptLogs() {
     local end=$1
     shift
     (
-        exec {FAIL_OUTPUT}>&2
         MakeScratch
         echo "$scratch"
         local log

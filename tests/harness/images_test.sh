@@ -17,12 +17,11 @@ FakeCompare() {
 COMPARE=(FakeCompare)
 
 # Whether the command ends the test with a FAIL that says $1, rather than going on: it runs in
-# a subshell whose Fail writes where this one reads.
+# a subshell whose stderr this one reads.
 EndsTheTest() {
     local expected=$1 said
     shift
     said=$( (
-        exec {FAIL_OUTPUT}>&2
         "$@" >/dev/null || true
         echo "the test went on" >&2
     ) 2>&1)
