@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
 """Remakes the pictures in assets/ from this script and the layout's facts.
 
-The start picture: a GIF89a of its place's size in the layout (160 x 95 pixels), one interlaced
-frame, a 256-colour palette and one transparent colour, the window's background, showing the
-Hebrew word for "start" that the accessible description gives, on a badge in Keter YG Bold. Its
+The start picture: a GIF89a of its place's size in the layout, one interlaced frame, a
+256-colour palette and one transparent colour, the window's background, showing the Hebrew word
+for "start" that the accessible description gives, on a badge in Keter YG Bold. Its
 opaque pixels keep clear of the clock, which the picture overlaps on the window, and of the
 window's edges. The same drawing, at two and three times the pixels, makes the variants for
 screens of those scales (start@2x.gif, start@3x.gif), with the same transparency.
@@ -13,9 +13,9 @@ The icon: 32 x 32 pixels in the 16 standard colours, no transparency: the board 
 green squares numbered 1 to 16 in red. Written as an .ico and as PNGs for the desktop.
 
 Run it as tools/make-assets, which installs what it needs, builds the geometry writer and passes
-its output; by hand, with the geometry.sh of any build folder:
+its output; by hand, with Debian's Python and the geometry.sh of any build folder:
 
-    python3 tools/build/make_assets.py BUILD_DIR/geometry.sh
+    /usr/bin/python3 tools/build/make_assets.py BUILD_DIR/geometry.sh
 """
 
 import shlex
