@@ -27,6 +27,16 @@ constexpr std::array<ControlId, kCellCount> Cells() {
 }
 constexpr std::array<ControlId, kCellCount> kCells = Cells();
 
+// The picture's word, then what it says in words every voice can say.
+constexpr std::string_view kStartPictureGloss = ", the word on the picture: start";
+constexpr auto kStartPictureText = [] {
+    std::array<char, kStartPictureWord.size() + kStartPictureGloss.size()> text{};
+    std::ranges::copy(kStartPictureGloss, std::ranges::copy(kStartPictureWord, text.begin()).out);
+    return text;
+}();
+constexpr std::string_view kStartPictureDescription{kStartPictureText.data(),
+                                                    kStartPictureText.size()};
+
 // In reading order: the banner comes before the board it covers. The picture is named in words
 // every voice can say; the Hebrew word it shows (assets/, drawn by tools/make-assets) is its
 // description, which a reader gives only when asked, so a voice without Hebrew never stumbles
@@ -37,7 +47,7 @@ constexpr std::array<AccessiblePartLayout, 5> kParts = {{
     {AccessiblePart::Board, AccessibleRole::Table, kCells},
     {AccessiblePart::Clock, AccessibleRole::Label, kClock},
     {AccessiblePart::StartPicture, AccessibleRole::Button, kStartPicture, "Start a new game",
-     "התחל, the word on the picture: start", true},
+     kStartPictureDescription, true},
 }};
 
 // Built by appending: GCC 12 sees overlapping copies in chains of + that are not there.

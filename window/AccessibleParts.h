@@ -37,6 +37,10 @@ struct AccessiblePartLayout {
     bool pressable = false;
 };
 
+// The word that the start picture shows, "start": its description, and what tools/make-assets
+// draws on it.
+inline constexpr std::string_view kStartPictureWord = "התחל";
+
 // Every part, in reading order.
 [[nodiscard]] std::span<const AccessiblePartLayout> AccessibleParts();
 [[nodiscard]] const AccessiblePartLayout& LayoutOf(AccessiblePart part);

@@ -24,8 +24,8 @@ Crop "$SHOT" "$((width * 2))x$((height * 2))+$((CLIENT_X + left * 2))+$((CLIENT_
     "$XSESSION_DIR/picture.png"
 # The asset laid over the screen's own pixels: what the screen shows if the picture is exact.
 Overlay "$XSESSION_DIR/picture.png" "$assets/start@2x.gif" "$XSESSION_DIR/expected.png"
-differing=$(DifferingPixels "$XSESSION_DIR/picture.png" "$XSESSION_DIR/expected.png")
-[ "$differing" -eq 0 ] || Fail "the start picture on the screen differs from start@2x.gif in $differing pixels"
+SameImages "$XSESSION_DIR/picture.png" "$XSESSION_DIR/expected.png" ||
+    Fail "the start picture on the screen differs from start@2x.gif in $DIFFERING_PIXELS pixels"
 TerminateApp
 AppSaidNothing
 echo "scaled Wayland end-to-end: all checks passed"

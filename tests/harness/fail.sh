@@ -5,11 +5,22 @@
 
 # A test that stops with a reason shows every log kept in $HARNESS_LOGS (the session's folder,
 # where there is one), the game's output among them: its own words, or a sanitizer's report,
-# say why.
+# say why. It writes to stderr, or inside a wait to the stderr that the wait was given
+# (FAIL_OUTPUT), since the polled command's own goes to /dev/null.
 Fail() {
-    echo "FAIL: $*" >&2
-    HarnessLogs >&2
+    {
+        echo "FAIL: $*"
+        HarnessLogs
+    } >&"${FAIL_OUTPUT:-2}"
     exit 1
+}
+
+# A scratch folder, $scratch, for a test without a session; it goes when the shell ends. The
+# test keeps its tools' output there as *.log files, which Fail shows and a pass does not.
+MakeScratch() {
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    HARNESS_LOGS=$scratch
 }
 
 # A test whose machine lacks what it needs says so at once, in one line.
@@ -58,11 +69,14 @@ WAIT_SECONDS=${MAVRILO_WAIT_SECONDS:-60}
 
 # Polls the command until it succeeds, for at most WAIT_SECONDS.
 WaitFor() {
-    local end=$((SECONDS + WAIT_SECONDS))
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$end" ] || return 1
+    local end=$((SECONDS + WAIT_SECONDS)) output status=0
+    exec {output}>&2
+    until FAIL_OUTPUT=$output "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$end" ] || { status=1 && break; }
         sleep 0.1
     done
+    exec {output}>&-
+    return "$status"
 }
 
 # Waits until the command after $2 succeeds while the process $2 lives: a program that ends

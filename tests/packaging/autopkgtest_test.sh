@@ -27,17 +27,17 @@ built_on=$(BuiltOnMajor "$buildinfo")
 # The root is kept without apt's package lists.
 status=0
 autopkgtest --setup-commands='apt-get update -q' --output-dir="$scratch/out" "$changes" "${sources[@]}" \
-    -- unshare --tarball="$CLEAN_ROOT" >"$scratch/log" 2>&1 || status=$?
+    -- unshare --tarball="$CLEAN_ROOT" >"$scratch/autopkgtest.log" 2>&1 || status=$?
 # Status 2 means a test was skipped, which counts as a failure here too.
 if [ "$status" -ne 0 ]; then
-    # The testbed's set-up where it failed, then what each test printed.
+    # The testbed's set-up where it failed, then what each test printed; Fail adds the log's end.
     grep -v '^\(Get\|Selecting\|Preparing\|Unpacking\|Setting up\|Processing\|(Reading\)' \
-        "$scratch/log" | grep -B 5 -A 5 'ERROR\|^E: ' >&2 || true
+        "$scratch/autopkgtest.log" | grep -B 5 -A 5 'ERROR\|^E: ' >&2 || true
     for output in "$scratch"/out/*-std{out,err}; do
         [ -s "$output" ] && { echo "--- ${output##*/}"; cat "$output"; } >&2
     done
-    cat "$scratch/out/summary" >&2 2>/dev/null || tail -n 15 "$scratch/log" >&2
+    cat "$scratch/out/summary" >&2 2>/dev/null || true
     Fail "autopkgtest in $RELEASE ended with status $status"
 fi
 echo "autopkgtest in $RELEASE:"
-sed -n '/@@@@ summary/,$p' "$scratch/log"
+sed -n '/@@@@ summary/,$p' "$scratch/autopkgtest.log"

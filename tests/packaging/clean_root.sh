@@ -4,14 +4,13 @@
 # machine runs and, as the package goes to unstable, one of unstable; each made once by
 # mmdebstrap from the mirrors in apt's own configuration, then kept outside the tree for later
 # runs. Meant to be sourced by the tests that use it, with the target, machine or unstable, in
-# $1; sets RELEASE to its codename and CLEAN_ROOT to its root's tarball, and gives them a
-# scratch folder that goes when the shell ends, and the harness's Fail and DoesNotApply.
+# $1; sets RELEASE to its codename and CLEAN_ROOT to its root's tarball, and gives them the
+# harness's Fail and DoesNotApply and its scratch folder, where their tools' logs are kept.
 
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/lib/debian_release.sh"
 CLEAN_ROOT_CACHE=${MAVRILO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/mavrilo}
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 source "$(dirname "${BASH_SOURCE[0]}")/../harness/fail.sh"
+MakeScratch
 case ${1:-} in
 machine)
     RELEASE=$(MachineRelease) || Fail "apt's configuration names no Debian release"
@@ -64,7 +63,7 @@ EnsureCleanRoot() {
     partial=$(mktemp "$CLEAN_ROOT_CACHE/partial-XXXXXX.tar")
     echo "Making the $RELEASE build root $CLEAN_ROOT" >&2
     if ! mmdebstrap --variant=buildd --format=tar --skip=output/mknod --quiet "${options[@]}" \
-        "$RELEASE" "$partial" - <<<"$sources"; then
+        "$RELEASE" "$partial" - <<<"$sources" >"$scratch/mmdebstrap.log" 2>&1; then
         rm -f "$partial"
         Fail "mmdebstrap could not make the $RELEASE root"
     fi

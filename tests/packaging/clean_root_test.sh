@@ -23,17 +23,23 @@ if [ "$2" = unstable ]; then
     lintian=(--run-lintian --lintian-opt=-I --lintian-opt=-E --lintian-opt=--pedantic
         --finished-build-commands='apt-get install -y -q --no-install-recommends appstream')
 fi
+# sbuild's log of the build, beside its own output where Fail shows it.
+KeepBuildLog() {
+    local build
+    build=$(find "$out" -maxdepth 1 -name '*.build' ! -type l | head -n 1)
+    [ -z "$build" ] || cp "$build" "$scratch/build.log"
+}
 # The distribution that the changelog names, as the .changes must.
 dist=$RELEASE
 [ "$RELEASE" != sid ] || dist=unstable
 if ! sbuild --chroot-mode=unshare --chroot="$CLEAN_ROOT" --dist="$dist" --arch-any \
     --no-arch-all "${lintian[@]}" --no-run-autopkgtest --no-run-piuparts --jobs="$(Jobs)" \
-    --build-dir="$out" "$dsc" >"$scratch/sbuild.out" 2>&1; then
-    log=$(find "$out" -maxdepth 1 -name '*.build' ! -type l | head -n 1)
-    log=${log:-$scratch/sbuild.out}
-    # The first errors, where the configuration's or the compiler's own words are, and the end.
-    grep -m 8 -B 2 -A 10 'CMake Error\|error:\|^E: ' "$log" >&2 || true
-    tail -n 25 "$log" >&2
+    --build-dir="$out" "$dsc" >"$scratch/sbuild.log" 2>&1; then
+    KeepBuildLog
+    # The first errors, where the configuration's or the compiler's own words are; Fail adds the
+    # logs' ends.
+    grep -m 8 -B 2 -A 10 'CMake Error\|error:\|^E: ' "$scratch/build.log" "$scratch/sbuild.log" >&2 ||
+        true
     Fail "sbuild could not build $dsc in the $RELEASE root"
 fi
 for package in mavrilo mavrilo-dbgsym; do
@@ -44,11 +50,13 @@ echo "clean root: the source package builds in $RELEASE with its Build-Depends a
 
 # Lintian's findings, from the log's lintian section, as package_test.sh judges the machine's:
 # unstable's lintian has none at all.
-log=$(find "$out" -maxdepth 1 -name '*.build' ! -type l | head -n 1)
+KeepBuildLog
+log=$scratch/build.log
+[ -s "$log" ] || Fail "sbuild left no log of the build in $out"
 SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
 source "$(dirname "$0")/findings.sh"
-grep -q '^Running lintian' "$log" || Fail "sbuild ran no lintian: $(tail -n 20 "$log")"
-grep -q '^Unpacking appstream ' "$log" || Fail "no AppStream in unstable's root for lintian: $(tail -n 20 "$log")"
+grep -q '^Running lintian' "$log" || Fail "sbuild ran no lintian"
+grep -q '^Unpacking appstream ' "$log" || Fail "no AppStream in unstable's root for lintian"
 findings=$(sed -n '/^Running lintian/,/^+----/p' "$log" | CountingLintianFindings sid)
 [ -z "$findings" ] || Fail "unstable's lintian has findings: $findings"
 echo "unstable's lintian: no finding"

@@ -7,9 +7,8 @@
 set -euo pipefail
 build=$1
 version=$2
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 source "$(dirname "$0")/../harness/fail.sh"
+MakeScratch
 
 # A builder's umask of 002 must not make the directories group-writable.
 (umask 002 && DESTDIR="$scratch" cmake --install "$build" --prefix /usr >/dev/null)

@@ -31,8 +31,8 @@ source "$SOURCE_DIR/tools/lib/debian_release.sh"
 release=$(MachineRelease) || Fail "apt's configuration names no Debian release"
 # Lintian's status tells errors found from errors met only in some versions, so a word of its
 # own on stderr, but that of running as root, says that it could not check.
-report=$(lintian -I -E --pedantic "$changes" 2>"$scratch/lintian.err") || true
-! grep -v 'running with root privileges is not recommended' "$scratch/lintian.err" ||
+report=$(lintian -I -E --pedantic "$changes" 2>"$HARNESS_LOGS/lintian.log") || true
+! grep -v 'running with root privileges is not recommended' "$HARNESS_LOGS/lintian.log" ||
     Fail "lintian could not check $changes"
 findings=$(CountingLintianFindings "$release" <<<"$report")
 [ -z "$findings" ] || Fail "lintian has findings: $findings"

@@ -8,9 +8,8 @@
 # Usage: reproducible_test.sh PACKAGE_DIR
 set -euo pipefail
 package_dir=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 source "$(dirname "$0")/../harness/fail.sh"
+MakeScratch
 
 # What reprotest's variations need of the machine, checked before it starts: user namespaces
 # (refused inside a plain chroot) and FUSE for disorderfs.
@@ -33,15 +32,12 @@ cpu_list=$(IFS=,; echo "${cpus[*]:0:$(Jobs)}")
 # to itself reprotest fakes the time in one run of two only; a clock more than a year ahead
 # makes every run vary it.
 if ! taskset -c "$cpu_list" reprotest --verbosity=1 --vary=-user_group \
-    --vary=time.faketimes+=+400days+3hours --store-dir="$scratch/out" "$dsc" -- null >"$scratch/log" 2>&1; then
-    # What each build varied, then diffoscope's report, or how a build failed.
-    grep '^INFO:reprotest.*\(build "\|variation\)' "$scratch/log" >&2
-    if grep -q '^--- .*/control$' "$scratch/log"; then
-        sed -n '/^--- .*\/control$/,$p' "$scratch/log" >&2
-    else
-        grep -v '^perl: warning\|^	L[AC]' "$scratch/log" | tail -n 60 >&2
-    fi
+    --vary=time.faketimes+=+400days+3hours --store-dir="$scratch/out" "$dsc" -- null >"$scratch/reprotest.log" 2>&1; then
+    # What each build varied, then diffoscope's report; how a build failed is at the log's end,
+    # which Fail adds.
+    grep '^INFO:reprotest.*\(build "\|variation\)' "$scratch/reprotest.log" >&2
+    sed -n '/^--- .*\/control$/,$p' "$scratch/reprotest.log" >&2
     Fail "the two builds of $(basename "$dsc") differ, or one failed"
 fi
-grep '^INFO:reprotest.*\(build "\|variation\)' "$scratch/log"
+grep '^INFO:reprotest.*\(build "\|variation\)' "$scratch/reprotest.log"
 echo "reproducible: reprotest's two builds made identical packages"

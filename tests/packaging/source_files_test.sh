@@ -8,9 +8,8 @@
 # Usage: source_files_test.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 source "$(dirname "$0")/../harness/fail.sh"
+MakeScratch
 [ "$(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null)" = "$source_dir" ] ||
     { echo "SKIP: $source_dir is not a git checkout"; exit 77; }
 
@@ -30,7 +29,8 @@ echo 'An edit not yet committed.' >>"$clone/README.md"
 git -C "$clone" check-ignore -q build/ignored-by-git || Fail "git no longer ignores build/"
 ! git -C "$clone" check-ignore -q stray-build/CMakeCache.txt || Fail "git ignores stray-build/"
 
-MAVRILO_PACKAGE_DIR=$scratch/package "$clone/tools/package" --source >/dev/null
+MAVRILO_PACKAGE_DIR=$scratch/package "$clone/tools/package" --source >"$scratch/package.log" 2>&1 ||
+    Fail "tools/package --source failed in the clone"
 tarball=$(find "$scratch/package" -maxdepth 1 -name 'mavrilo_*.tar.xz' | head -n 1)
 [ -n "$tarball" ] || Fail "tools/package --source made no source tarball"
 # dpkg-source leaves out git's own files.

@@ -5,4 +5,6 @@
 # check them.
 # Usage: source_package.sh SOURCE_DIR PACKAGE_DIR
 set -euo pipefail
-MAVRILO_PACKAGE_DIR=$2 "$1/tools/package" >/dev/null
+source "$(dirname "$0")/../harness/fail.sh"
+MakeScratch
+MAVRILO_PACKAGE_DIR=$2 "$1/tools/package" >"$scratch/package.log" 2>&1 || Fail "tools/package failed"

@@ -127,9 +127,11 @@ TEST_P(StartPicture, IsOpaqueOnlyInsideTheWindowAndClearOfTheClock) {
     const int scale = GetParam().scale;
     const QImage picture = DecodeAsset(GetParam().name);
     ASSERT_FALSE(picture.isNull());
-    const QPoint origin = ToPixels(LayoutOf(ControlId::Image1)->rect).topLeft() * scale;
+    const QPoint origin1x = ToPixels(LayoutOf(ControlId::Image1)->rect).topLeft();
+    const QPoint origin = origin1x * scale;
     const WindowLayout& window = MainWindowLayout();
-    const QRect client = Scaled(ToPixels({0, 0, window.clientWidth, window.clientHeight}), scale);
+    const QRect client1x = ToPixels({0, 0, window.clientWidth, window.clientHeight});
+    const QRect client = Scaled(client1x, scale);
     const QRect clock = Scaled(ToPixels(LayoutOf(ControlId::Label25)->rect), scale);
     int opaque = 0;
     for (int y = 0; y < picture.height(); ++y) {
@@ -142,8 +144,9 @@ TEST_P(StartPicture, IsOpaqueOnlyInsideTheWindowAndClearOfTheClock) {
             const QPoint onWindow = origin + QPoint(x, y);
             ASSERT_TRUE(client.contains(onWindow)) << x << ", " << y;
             ASSERT_FALSE(clock.contains(onWindow)) << x << ", " << y;
-            ASSERT_LE(x / scale, 156);
-            ASSERT_LE(y / scale, 87);
+            // And so does the window's pixel that a device pixel of a variant stands in.
+            ASSERT_TRUE(client1x.contains(origin1x + QPoint(x / scale, y / scale)))
+                << x << ", " << y;
         }
     }
     EXPECT_GT(opaque, 2000 * scale * scale) << "the picture is nearly empty";

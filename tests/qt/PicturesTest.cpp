@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "Pictures.h"
+#include "Layout.h"
+#include "PixelGeometry.h"
 
 #include <iomanip>
 #include <ostream>
@@ -65,9 +67,11 @@ INSTANTIATE_TEST_SUITE_P(Ratios, StartPictureChoice,
 TEST_P(StartPictureChoice, PaintsAtTheLogicalSizeFromTheVariantThatFits) {
     const QImage picture = StartPictureFor(GetParam().devicePixelRatio);
     const int variant = GetParam().variant;
-    EXPECT_EQ(picture.size(), QSize(160, 95) * variant);
+    // The picture fills Image1's place in the layout.
+    const QSize place = ToPixels(LayoutOf(ControlId::Image1)->rect).size();
+    EXPECT_EQ(picture.size(), place * variant);
     EXPECT_EQ(picture.devicePixelRatio(), variant);
-    EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(160, 95));
+    EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(place));
 }
 
 } // namespace

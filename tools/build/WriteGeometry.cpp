@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 // Runs at build time only: writes where the window and its parts are, in client pixels, as a
 // shell file for the scripts that click and look at the real window (tests/harness/geometry.sh
-// reads it), so that the layout table stays the one source of every rectangle, colour and text
-// they look for.
+// reads it) and for the asset generator (make_assets.py draws the start picture at its place's
+// size, with its word), so that the layout table stays the one source of every rectangle, colour
+// and text they look for or draw.
 //
 //     write-geometry OUTPUT
 #include "AccessibleParts.h"
@@ -72,6 +73,7 @@ std::string Geometry() {
     text += "START_PICTURE_RECT=" + Pixels(LayoutOf(ControlId::Image1)->rect) + "\n";
     text += "START_PICTURE_NAME=" +
             Quoted(mavrilo::LayoutOf(mavrilo::AccessiblePart::StartPicture).name) + "\n";
+    text += "START_PICTURE_WORD=" + Quoted(mavrilo::kStartPictureWord) + "\n";
     return text;
 }
 

@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
-"""Remakes the pictures in assets/ from this script alone.
+"""Remakes the pictures in assets/ from this script and the layout's facts.
 
-The start picture: a GIF89a of 160 x 95 pixels, one interlaced frame, a 256-colour palette and
-one transparent colour, showing the Hebrew word for "start" on a badge in Keter YG Bold. Its
+The start picture: a GIF89a of its place's size in the layout, one interlaced frame, a
+256-colour palette and one transparent colour, the window's background, showing the Hebrew word
+for "start" that the accessible description gives, on a badge in Keter YG Bold. Its
 opaque pixels keep clear of the clock, which the picture overlaps on the window, and of the
 window's edges. The same drawing, at two and three times the pixels, makes the variants for
 screens of those scales (start@2x.gif, start@3x.gif), with the same transparency.
@@ -11,9 +12,13 @@ screens of those scales (start@2x.gif, start@3x.gif), with the same transparency
 The icon: 32 x 32 pixels in the 16 standard colours, no transparency: the board as a grid of
 green squares numbered 1 to 16 in red. Written as an .ico and as PNGs for the desktop.
 
-tools/make-assets installs what it needs (Debian's python3-pil and culmus) and runs it.
+Run it as tools/make-assets, which installs what it needs, builds the geometry writer and passes
+its output; by hand, with Debian's Python and the geometry.sh of any build folder:
+
+    /usr/bin/python3 tools/build/make_assets.py BUILD_DIR/geometry.sh
 """
 
+import shlex
 import struct
 import sys
 from pathlib import Path
@@ -24,13 +29,11 @@ ASSETS = Path(__file__).resolve().parents[2] / "assets"
 # Keter YG carries the culmus fonts exception, so a picture rendered from it may be used freely.
 HEBREW_FACE = "/usr/share/fonts/truetype/culmus/KeterYG-Bold.ttf"
 
-PICTURE_SIZE = (160, 95)
 SCALES = (1, 2, 3)  # the 1x GIF and its HiDPI variants
 # Every variant is reduced from one drawing at this many pixels per 1x pixel, a multiple of each
 # scale, so that a variant's pixel covers exactly whole pixels of the drawing.
 DRAWING_SCALE = 12
 BADGE = (24, 6, 152, 84)  # left, top, right, bottom: right of the clock and inside the window
-WORD = "התחל"  # "start"
 TEXT_SIZE = 46
 TRANSPARENT_INDEX = 255
 
@@ -46,9 +49,29 @@ def vertical_gradient(size, top, bottom):
     return gradient
 
 
-def drawing():
+def read_geometry(path):
+    """The build's facts that the pictures take: the shell assignments of one value in the file."""
+    facts = {}
+    for line in Path(path).read_text(encoding="utf-8").splitlines():
+        name, equals, value = line.partition("=")
+        if equals and name.isidentifier() and not value.startswith("("):
+            facts[name] = " ".join(shlex.split(value))
+    return facts
+
+
+class Layout:
+    """The picture's size, word and transparent colour, as the build's geometry file gives them."""
+
+    def __init__(self, facts):
+        _, _, width, height = (int(v) for v in facts["START_PICTURE_RECT"].split())
+        self.picture_size = (width, height)
+        self.word = facts["START_PICTURE_WORD"]
+        self.background = tuple(bytes.fromhex(facts["BACKGROUND"]))
+
+
+def drawing(layout):
     s = DRAWING_SCALE
-    size = (PICTURE_SIZE[0] * s, PICTURE_SIZE[1] * s)
+    size = (layout.picture_size[0] * s, layout.picture_size[1] * s)
     box = tuple(v * s for v in BADGE)
     picture = Image.new("RGBA", size, (0, 0, 0, 0))
 
@@ -65,10 +88,10 @@ def drawing():
     text_mask = Image.new("L", size, 0)
     # Centred on the word's ink, not on the face's line, whose accents and descenders the word
     # does not use.
-    left, top, right, bottom = font.getbbox(WORD, direction="rtl")
+    left, top, right, bottom = font.getbbox(layout.word, direction="rtl")
     centre = ((box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
     origin = (centre[0] - (left + right) / 2, centre[1] - (top + bottom) / 2)
-    ImageDraw.Draw(text_mask).text(origin, WORD, font=font, fill=255, direction="rtl")
+    ImageDraw.Draw(text_mask).text(origin, layout.word, font=font, fill=255, direction="rtl")
     outline = text_mask.filter(ImageFilter.MaxFilter(2 * s + 1))
     shadow = outline.transform(size, Image.AFFINE, (1, 0, -2 * s, 0, 1, -2 * s))
     picture.paste((90, 28, 0, 255), mask=Image.composite(shadow, Image.new("L", size), inner_mask))
@@ -77,11 +100,11 @@ def drawing():
     return picture, badge_mask
 
 
-def write_gif(picture, opaque, path):
+def write_gif(picture, opaque, transparent, path):
     colours = picture.convert("RGB").quantize(colors=TRANSPARENT_INDEX, dither=Image.NONE)
     palette = colours.getpalette()[: 3 * TRANSPARENT_INDEX]
     palette += [0, 0, 0] * (TRANSPARENT_INDEX - len(palette) // 3)
-    palette += [0, 255, 255]  # the transparent colour: the window's cyan
+    palette += list(transparent)
     indexed = Image.new("P", picture.size, TRANSPARENT_INDEX)
     indexed.putpalette(palette)
     indexed.paste(colours, mask=opaque)
@@ -89,10 +112,10 @@ def write_gif(picture, opaque, path):
                  transparency=TRANSPARENT_INDEX)
 
 
-def start_pictures():
-    picture, badge_mask = drawing()
+def start_pictures(layout):
+    picture, badge_mask = drawing(layout)
     for scale in SCALES:
-        size = (PICTURE_SIZE[0] * scale, PICTURE_SIZE[1] * scale)
+        size = (layout.picture_size[0] * scale, layout.picture_size[1] * scale)
         factor = DRAWING_SCALE // scale
         # A pixel is opaque when the badge covers at least half of it. As a 1x pixel's cover is
         # the mean of its 2x or 3x pixels' covers, each 1x pixel's block in a variant holds a
@@ -101,7 +124,7 @@ def start_pictures():
         opaque = cover.point(lambda c: 255 if c >= 128 else 0)
         small = picture.resize(size, Image.LANCZOS)
         name = "start.gif" if scale == 1 else f"start@{scale}x.gif"
-        write_gif(small, opaque, ASSETS / name)
+        write_gif(small, opaque, layout.background, ASSETS / name)
 
 
 # The 16 standard colours, in their usual order.
@@ -169,9 +192,20 @@ def write_pngs(pixels):
         icon.resize((size, size), Image.NEAREST).save(ASSETS / f"mavrilo-{size}.png")
 
 
-def main():
+def main(arguments):
+    if len(arguments) != 1:
+        print("usage: make_assets.py BUILD_DIR/geometry.sh", file=sys.stderr)
+        return 2
+    try:
+        layout = Layout(read_geometry(arguments[0]))
+    except (OSError, UnicodeDecodeError) as error:
+        print(f"make_assets.py: cannot read {arguments[0]}: {error}", file=sys.stderr)
+        return 1
+    except (KeyError, ValueError) as error:
+        print(f"make_assets.py: {arguments[0]} is not the build's geometry: {error}", file=sys.stderr)
+        return 1
     ASSETS.mkdir(exist_ok=True)
-    start_pictures()
+    start_pictures(layout)
     pixels = icon_pixels()
     write_ico(pixels, ASSETS / "mavrilo.ico")
     write_pngs(pixels)
@@ -179,4 +213,4 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

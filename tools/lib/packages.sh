@@ -36,8 +36,8 @@ BUILD_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-c
 # does not say otherwise.
 PACKAGE_PACKAGES=(build-essential dpkg-dev debhelper libxcb1-dev qt6-base-dev cmake fakeroot)
 
-# What tools/make-assets needs to draw the pictures: Python's imaging library and the culmus
-# face the start picture's word is drawn in.
+# What tools/make-assets needs, beside the build's packages for the geometry writer, to draw the
+# pictures: Python's imaging library and the culmus face the start picture's word is drawn in.
 ASSET_PACKAGES=(python3 python3-pil culmus)
 
 # What checking the Debian packages as Debian does needs: mmdebstrap to make a minimal Debian
