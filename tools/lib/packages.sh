@@ -48,9 +48,10 @@ ASSET_PACKAGES=(python3 python3-pil culmus)
 DEBIAN_CHECK_PACKAGES=(mmdebstrap sbuild autopkgtest uidmap reprotest faketime disorderfs
     diffoscope-minimal iproute2)
 
-# What tools/test-in-root needs: mmdebstrap to make the root, git to clone into it, and
-# slirp4netns to give its network namespace a way out.
-ROOT_PACKAGES=(mmdebstrap git slirp4netns)
+# What tools/test-in-root needs: mmdebstrap to make the root, git to clone into it,
+# slirp4netns to give its network namespace a way out, ip to bring up its loopback, and
+# pivot_root, which unstable's util-linux leaves to util-linux-extra.
+ROOT_PACKAGES=(mmdebstrap git slirp4netns iproute2 util-linux-extra)
 
 # What running the game in a private X session needs (tests/harness/xsession.sh): a real X server
 # with a window manager and a session bus, and tools to click on it, read its screen and query
