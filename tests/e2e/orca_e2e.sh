@@ -3,9 +3,10 @@
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
 # The game as a blind player hears it with Debian's real Orca, in a private X session under
 # openbox with its own session and accessibility buses, speech going to speech-dispatcher's
-# dummy module and read back from Orca's debug log: STARTS starts in a row, each heard, then a
-# whole game played through Orca alone (orca_play.py), with nothing on the game's stderr.
-# Where Orca cannot run, the test says so in one line and is skipped (status 77).
+# dummy module and read back from Orca's debug log: STARTS starts in a row, each heard unless
+# Orca logs that it took the new window for a closed one, then a whole game played through Orca
+# alone (orca_play.py), with nothing on the game's stderr. Where Orca cannot run, or is an Orca
+# that orca_readings.py has no row for, the test says so in one line and is skipped (status 77).
 # Usage: orca_e2e.sh EXECUTABLE [STARTS]
 set -euo pipefail
 exe=$1
