@@ -3,9 +3,10 @@
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
 # The game as a blind player hears it with Debian's real Orca, in a private X session under
 # openbox with its own session and accessibility buses, speech going to speech-dispatcher's
-# dummy module and read back from Orca's debug log: STARTS starts in a row, each heard, then a
-# whole game played through Orca alone (orca_play.py), with nothing on the game's stderr.
-# Where Orca cannot run, the test says so in one line and is skipped (status 77).
+# dummy module and read back from Orca's debug log: STARTS starts in a row, each heard unless
+# Orca logs that it took the new window for a closed one, then a whole game played through Orca
+# alone (orca_play.py), with nothing on the game's stderr. Where Orca cannot run, or is an Orca
+# that orca_readings.py has no row for, the test says so in one line and is skipped (status 77).
 # Usage: orca_e2e.sh EXECUTABLE [STARTS]
 set -euo pipefail
 exe=$1
@@ -16,18 +17,22 @@ source "$here/../harness/accessibility.sh"
 for tool in orca speech-dispatcher; do
     command -v "$tool" >/dev/null || DoesNotApply "Orca cannot run: $tool is not installed"
 done
-# What Orca says and how its flat review walks a window change from one series to the next: the
-# test reads Orca 43's (Debian 12's). Newer Orca names the window without its role and begins
-# review at the window's title.
-orca_version=$(orca --version 2>/dev/null) || orca_version=unknown
-[[ $orca_version == 43.* ]] ||
-    DoesNotApply "this test reads Orca 43's speech and review, and this is Orca $orca_version"
 # Orca refuses to start beside another Orca of the same user, whatever session each serves: the
 # suites that run at once on one machine take turns, and a user's own Orca rules the test out.
 exec {orca_turn}>"${TMPDIR:-/tmp}/mavrilo-orca-$(id -u).lock"
 flock -w 900 "$orca_turn" || Fail "another suite's Orca test kept its turn for 15 minutes"
 ! pgrep -u "$(id -u)" -x orca >/dev/null || DoesNotApply "Orca cannot run: another Orca runs as this user"
 LoadGeometry "$exe"
+# What this Orca says and how its review walks the window, from its row in orca_readings.py.
+# Orca 43 prints its version alone, newer Orca "Orca version 48.1, AT-SPI2 version: ...".
+orca_version=$(orca --version 2>/dev/null | sed -nE 's/^(Orca version )?([0-9][0-9.]*).*/\2/p' |
+    head -n 1)
+reading=$(/usr/bin/python3 "$here/orca_readings.py" "$orca_version" "$TITLE") || {
+    [ $? -eq 77 ] && DoesNotApply "$reading"
+    Fail "orca_readings.py failed: $reading"
+}
+eval "$reading"
+export ORCA_VERSION=$orca_version
 
 # speech-dispatcher with the dummy module alone, its sound going nowhere, on a socket of the
 # session's own; Orca finds it through SPEECHD_ADDRESS.
@@ -56,9 +61,22 @@ StartOrca() {
     AwaitStart Orca "$LAST_PID" grep -q "SPEECH OUTPUT: 'Screen reader on" "$ORCA_LOG"
 }
 
-Heard() { grep -c "SPEECH OUTPUT: '$TITLE frame" "$ORCA_LOG" || true; }
-# Orca has named the window more often than the $before times it had.
+Heard() { grep -cE "SPEECH OUTPUT: '$ORCA_WINDOW_SPOKEN\.?'" "$ORCA_LOG" || true; }
+# The window activations that Orca ignored, taking the new window for a dead one.
+Mistaken() {
+    grep -A1 -F "OBJECT EVENT WINDOW:ACTIVATE" "$ORCA_LOG" | grep -c "Ignoring defunct object" ||
+        true
+}
+# Orca has named the window more often than the $before times it had, or, where this Orca may
+# take a new window for the last one that closed, ignored more of its activations than the
+# $mistaken times it had.
 HeardAgain() { [ "$(Heard)" -gt "$before" ]; }
+HeardOrMistaken() {
+    HeardAgain || { [ "$ORCA_MISTAKES_RESTART" = 1 ] && [ "$(Mistaken)" -gt "$mistaken" ]; }
+}
+# How often Orca has forgotten the objects it knew dead, which it does each minute.
+Forgot() { grep -c "AXObject: Clearing local cache" "$ORCA_LOG" || true; }
+ForgotAgain() { [ "$(Forgot)" -gt "$forgot" ]; }
 
 export HOME=$XSESSION_DIR/home
 mkdir -p "$HOME"
@@ -67,16 +85,31 @@ StartXSession
 StartSpeech
 StartOrca
 
-# Every start is heard: Orca names the window as it comes.
+# Every start is heard: Orca names the window as it comes, unless this Orca itself logs that it
+# ignored the window's activation as a dead object's.
+heard=0
 for ((i = 1; i <= starts; i++)); do
     before=$(Heard)
+    mistaken=$(Mistaken)
     StartApp "$exe"
-    WaitFor HeardAgain || Fail "start $i of $starts was not heard"
+    WaitFor HeardOrMistaken || Fail "start $i of $starts was not heard"
+    HeardAgain && heard=$((heard + 1))
     CloseApp
     AppSaidNothing "at start $i"
 done
-echo "$starts starts in a row, each heard"
+if [ "$heard" -eq "$starts" ]; then
+    echo "$starts starts in a row, each heard"
+else
+    echo "$starts starts in a row, $heard heard; Orca $orca_version ignored the others'" \
+        "activation as a dead window's"
+fi
 
+# The game played starts once such an Orca has forgotten the windows that closed, as a game
+# started a minute after the last would, so that Orca hears all of it.
+if [ "$ORCA_MISTAKES_RESTART" = 1 ]; then
+    forgot=$(Forgot)
+    WAIT_SECONDS=90 WaitFor ForgotAgain || Fail "Orca never forgot the closed windows"
+fi
 before=$(Heard)
 StartApp "$exe"
 WaitFor HeardAgain || Fail "the game's start was not heard"

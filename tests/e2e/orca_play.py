@@ -16,19 +16,22 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 from fifteen_solver import SIDE, Solve  # noqa: E402
+from orca_readings import Reading  # noqa: E402
 
 SOLVED = [str(n) for n in range(1, 16)] + ["blank"]
 CAPTION = "Put the tiles in order"
 # The window's facts, from the geometry that the build wrote (LoadGeometry exports them).
 TITLE = os.environ["TITLE"]
 PICTURE = os.environ["START_PICTURE_NAME"]
+READING = Reading(os.environ["ORCA_VERSION"], TITLE)
 BANNER = "Well done!!! You finished this game. Try agein!"
 # The banner's lines, as review reads them over the board's four rows.
 BANNER_LINES = ["Well done!!!", "You finished this", "game.", "Try agein!"]
 # Waits end as soon as Orca speaks; the bound only stops a failing run, and is generous for a
 # loaded machine running the sanitizers.
 WAIT_S = 60
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'[\[{]")
+# Orca 43 writes the voice right after the utterance, Orca 48 after a space.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?[\[{]")
 DEAL = re.compile(r"notification New game\. " +
                   r" ".join(rf"Row {r}: (\S+) (\S+) (\S+) (\S+)\." for r in range(1, 5)))
 MOVE = re.compile(r"notification (\d+) moved (up|down|left|right), blank at row (\d), column (\d)")
@@ -38,6 +41,7 @@ log = open(sys.argv[1], encoding="utf-8", errors="replace")
 log.read()  # what Orca spoke before this game
 pending = ""
 said = []  # everything Orca spoke since the game started
+role_held = False  # the role of a notification spoken apart, whose text is still to come
 pressed = 0  # keys pressed
 released = 0  # key releases that Orca has finished with
 
@@ -56,9 +60,24 @@ def Heard():
     pending = lines.pop()
     global released
     released += sum("^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT" in line for line in lines)
-    new = [m.group(1) for m in map(SPOKEN.search, lines) if m]
+    new = Joined(m.group(1) for m in map(SPOKEN.search, lines) if m)
     said.extend(new)
     return new
+
+
+def Joined(utterances):
+    """A notification as one utterance, its role and its text, as Orca 43 speaks it."""
+    global role_held
+    joined = []
+    for utterance in utterances:
+        if role_held:
+            joined.append("notification " + utterance)
+            role_held = False
+        elif READING["role_apart"] and utterance == "notification":
+            role_held = True
+        else:
+            joined.append(utterance)
+    return joined
 
 
 def Words(utterance):
@@ -190,11 +209,16 @@ for move, cell in enumerate(moves, 1):
     if Words(line) != Row(board, r) and not covered:
         Fail(f"after move {move}, review's current line was {line!r}, not {Row(board, r)}")
 
-# The completion, at the next tick: the banner, then the time it took.
+# The completion, at the next tick: the banner, then the time it took, which Orca 43 speaks
+# apart and Orca 48 with the banner.
 def Completion():
-    for i, utterance in enumerate(said[:-1]):
-        if utterance == "notification " + BANNER and TIME.search(said[i + 1]):
-            return said[i + 1]
+    banner = "notification " + BANNER
+    for i, utterance in enumerate(said):
+        if READING["time_apart"]:
+            if utterance == banner and i + 1 < len(said) and TIME.search(said[i + 1]):
+                return said[i + 1]
+        elif utterance.startswith(banner + " ") and TIME.search(utterance[len(banner) + 1:]):
+            return utterance[len(banner) + 1:]
     return None
 
 

@@ -300,9 +300,10 @@ std::vector<Announcement> ClockEdited(const QString& now, const QString& edit) {
             {QAccessible::NameChanged, QAccessible::StaticText, now}};
 }
 
-// The announcement joining the window with what it tells, and leaving it.
+// The announcement renamed to what it tells and joining the window, and leaving it.
 std::vector<Announcement> Told(const QString& text) {
-    return {{QAccessible::ObjectCreated, QAccessible::Notification, text},
+    return {{QAccessible::NameChanged, QAccessible::Notification, text, {}, true},
+            {QAccessible::ObjectCreated, QAccessible::Notification, text},
             {QAccessible::ObjectShow, QAccessible::Notification, text}};
 }
 std::vector<Announcement> Untold(const QString& text) {

@@ -512,6 +512,9 @@ void AnnounceChanges(FormWidget& widget, const Form& before) {
         Send(QAccessibleEvent(&announcement, QAccessible::ObjectDestroyed));
     }
     announcement.Tell(ToQString(changes.announcement));
+    // A reader that keeps the names it has read (Orca 48, through libatspi's cache) would
+    // otherwise speak the last announcement again.
+    Send(QAccessibleEvent(&announcement, QAccessible::NameChanged));
     announcement.SetJoined(true);
     Send(QAccessibleEvent(&announcement, QAccessible::ObjectCreated));
     Send(QAccessibleEvent(&announcement, QAccessible::ObjectShow));

@@ -1,0 +1,44 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 The Mavrilo developers
+"""What each Orca that Orca's test covers does otherwise, one row per major version: Debian 12's
+43 and Debian 13's 48. Usage: orca_readings.py VERSION TITLE prints the row's facts for the shell,
+or, for an Orca without a row, why the test does not apply, with status 77. Unstable's Orca 51
+has no row: in the test's session it builds flat review afresh at each key after the first, at
+the window's title, so that review's next line is always the caption and review cannot walk the
+board."""
+
+import sys
+
+READINGS = {
+    # How Orca names the window as it comes ({title}: its title), whether it speaks a
+    # notification's role and its text as two utterances, and its text and description, and
+    # whether it may take a new window for the one that just closed.
+    43: {"window": "{title} frame", "role_apart": False, "time_apart": True,
+         "mistakes_restart": False},
+    # Orca 48 marks an object dead by its hash, the address of libatspi's object, and ignores every
+    # event from an object with a dead hash for up to a minute; a window that comes as soon as
+    # the last closed may be given the dead one's address. It forgets the dead each minute.
+    48: {"window": "{title} frame", "role_apart": True, "time_apart": False,
+         "mistakes_restart": True},
+}
+
+
+def Reading(version, title):
+    """The row for an Orca's version string, with the window's title filled in; None if none."""
+    try:
+        row = READINGS[int(version.split(".")[0])]
+    except (KeyError, ValueError):
+        return None
+    return dict(row, window=row["window"].format(title=title))
+
+
+if __name__ == "__main__":
+    version, title = sys.argv[1], sys.argv[2]
+    reading = Reading(version, title)
+    if reading is None:
+        covered = ", ".join(str(major) for major in READINGS)
+        print(f"this test reads Orca {covered}, and this is Orca {version}")
+        sys.exit(77)
+    print(f"ORCA_WINDOW_SPOKEN='{reading['window']}'")
+    print(f"ORCA_MISTAKES_RESTART={int(reading['mistakes_restart'])}")
