@@ -19,7 +19,7 @@ for tool in orca speech-dispatcher; do
 done
 # Orca refuses to start beside another Orca of the same user, whatever session each serves: the
 # suites that run at once on one machine take turns, and a user's own Orca rules the test out.
-exec {orca_turn}>"${TMPDIR:-/tmp}/mavrilo-orca-$(id -u).lock"
+exec {orca_turn}>"$(OrcaTurnLock)"
 flock -w 900 "$orca_turn" || Fail "another suite's Orca test kept its turn for 15 minutes"
 ! pgrep -u "$(id -u)" -x orca >/dev/null || DoesNotApply "Orca cannot run: another Orca runs as this user"
 LoadGeometry "$exe"

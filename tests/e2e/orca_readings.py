@@ -11,9 +11,10 @@ board."""
 import sys
 
 READINGS = {
-    # How Orca names the window as it comes ({title}: its title), whether it speaks a
-    # notification's role and its text as two utterances, and its text and description, and
-    # whether it may take a new window for the one that just closed.
+    # How Orca names the window as it comes ({title}: its title); whether it speaks a
+    # notification's role and its text as two utterances (role_apart), and the banner's time
+    # apart from the banner (time_apart); and whether it may take a new window for the one that
+    # just closed (mistakes_restart).
     43: {"window": "{title} frame", "role_apart": False, "time_apart": True,
          "mistakes_restart": False},
     # Orca 48 marks an object dead by its hash, the address of libatspi's object, and ignores every

@@ -4,6 +4,11 @@
 # would. Source it after tests/harness/xsession.sh; StartAccessibilityBus starts the session's
 # bus too, and everything started here ends with the session.
 
+# The lock through which Orca's tests take their turns: Orca runs once a user, whatever session
+# it serves, and the machine sees the Orca of a root that tools/test-in-root made, which shares
+# this file with the root.
+OrcaTurnLock() { echo "${TMPDIR:-/tmp}/mavrilo-orca-$(id -u).lock"; }
+
 # Switches accessibility on, as a screen reader does when it starts: the session's bus starts
 # at-spi's bus launcher on demand, which starts the accessibility bus and its registry, and Qt
 # programs started from now on join it.
