@@ -81,7 +81,9 @@ ForgotAgain() { [ "$(Forgot)" -gt "$forgot" ]; }
 export HOME=$XSESSION_DIR/home
 mkdir -p "$HOME"
 StartAccessibilityBus
-StartXSession
+# The player holds each key until Orca has answered it, as a hand does, and the X server repeats
+# no key held.
+StartXSession -nolisten tcp -r
 StartSpeech
 StartOrca
 

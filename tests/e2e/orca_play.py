@@ -8,9 +8,9 @@ solver of the test's own picks the moves. Each move must be spoken with the move
 blank's new place, review must read the board as it is, and the completion the banner and the
 time. Everything Orca said in the game is printed at the end."""
 
+import ctypes
 import os
 import re
-import subprocess
 import sys
 import time
 
@@ -84,6 +84,40 @@ def Words(utterance):
     return utterance.split()
 
 
+class Keyboard:
+    """The X server's test keyboard, pressing a key by its own keycode alone. xdotool types a
+    key at the first place its search of the keymap finds it, with what that place needs held:
+    on unstable's keymap, Alt with the keypad's /, which Orca then takes for another command."""
+
+    def __init__(self):
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.xtest = ctypes.CDLL("libXtst.so.6")
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XStringToKeysym.argtypes = [ctypes.c_char_p]
+        self.x11.XStringToKeysym.restype = ctypes.c_ulong
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        self.xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
+                                                 ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(None)
+        if not self.display:
+            Fail("the X server cannot be opened")
+
+    def Code(self, key):
+        keycode = self.x11.XKeysymToKeycode(self.display, self.x11.XStringToKeysym(key.encode()))
+        if keycode == 0:
+            Fail(f"the keyboard has no key {key}")
+        return keycode
+
+    def Send(self, key, down):
+        self.xtest.XTestFakeKeyEvent(self.display, self.Code(key), int(down), 0)
+        self.x11.XSync(self.display, 0)
+
+
+keyboard = Keyboard()
+
 # Orca reads a key pressed twice within its double-click time (half a second) as another command:
 # the current line twice is that line spelled.
 DOUBLE_CLICK_S = 0.5
@@ -91,21 +125,28 @@ last_key = (None, 0.0)
 
 
 def Press(key, expect, what):
-    """Presses a key and waits until Orca speaks an utterance that `expect` accepts; returns it."""
+    """Presses a key, holds it until Orca speaks an utterance that `expect` accepts, as a hand
+    holds a key until it hears the answer, and releases it; returns the utterance. Orca 51 runs
+    a command a moment after its key's press, and keeps flat review's list only while the key
+    before it was released before that moment: a key let go at once, as `xdotool key` does,
+    would have it build the list afresh, at the window's top, at every key."""
     global last_key, pressed
     pressed += 1
     if last_key[0] == key:
         time.sleep(max(0.0, last_key[1] + 2 * DOUBLE_CLICK_S - time.monotonic()))
     Heard()
-    subprocess.run(["xdotool", "key", key], check=True)
+    keyboard.Send(key, True)
     last_key = (key, time.monotonic())
+    answer = None
     deadline = time.monotonic() + WAIT_S
-    while time.monotonic() < deadline:
-        for utterance in Heard():
-            if expect(utterance):
-                return utterance
-        time.sleep(0.05)
-    Fail(f"after {key}, Orca never said {what}")
+    while answer is None and time.monotonic() < deadline:
+        answer = next((utterance for utterance in Heard() if expect(utterance)), None)
+        if answer is None:
+            time.sleep(0.05)
+    keyboard.Send(key, False)
+    if answer is None:
+        Fail(f"after {key}, Orca never said {what}")
+    return answer
 
 
 def AnyLine(utterance):

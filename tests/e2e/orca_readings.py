@@ -4,9 +4,9 @@
 """What each Orca that Orca's test covers does otherwise, one row per major version: Debian 12's
 43 and Debian 13's 48. Usage: orca_readings.py VERSION TITLE prints the row's facts for the shell,
 or, for an Orca without a row, why the test does not apply, with status 77. Unstable's Orca 51
-has no row: in the test's session it builds flat review afresh at each key after the first, at
-the window's title, so that review's next line is always the caption and review cannot walk the
-board."""
+has no row yet: with each key held until it answers, its review walks the board, but it builds
+review afresh at the window's top whenever the reviewed object's text changes, unless told not to
+follow the focus, and in one of two whole games played so it never received a key's press."""
 
 import sys
 

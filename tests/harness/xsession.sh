@@ -96,9 +96,10 @@ StartXServer() {
     StartSessionBus
 }
 
+# Options given go to the X server, as StartXServer takes them.
 StartXSession() {
     NeedCommands openbox xprop xwininfo xdotool wmctrl
-    StartXServer
+    StartXServer "$@"
     Background openbox.log openbox
     # openbox names itself on the root before it has loaded its theme and can take windows; a
     # window mapped in between may never be framed. Its list of clients comes once it can.
