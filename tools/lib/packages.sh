@@ -65,8 +65,9 @@ X_SESSION_PACKAGES=(xvfb openbox dbus-daemon xdotool x11-utils wmctrl imagemagic
 RECOMMENDED_PACKAGES=(qt6-gtk-platformtheme)
 
 # What hearing the game as a blind player does needs (tests/e2e/orca_e2e.sh): Debian's screen
-# reader, and speech-dispatcher, whose dummy module takes its speech.
-SCREEN_READER_PACKAGES=(orca speech-dispatcher)
+# reader, speech-dispatcher, whose dummy module takes its speech, and the X libraries whose test
+# keyboard the player's keys are pressed on.
+SCREEN_READER_PACKAGES=(orca speech-dispatcher libx11-6 libxtst6)
 
 # What the tests need on top: the unit-test framework; the X session, xauth for a display that
 # asks for a cookie and fontconfig to ready the font cache; a Wayland compositor that can take
