@@ -53,11 +53,21 @@ CONF
     export SPEECHD_ADDRESS=unix_socket:$dir/socket
 }
 
-# Orca with settings of the session's own, its debug log in $ORCA_LOG.
+# Orca with settings of the session's own, its debug log in $ORCA_LOG. An Orca whose review
+# follows the focus is told not to, as a player who reviews a window without focus tells it:
+# its review then stays on the object it reads when that object's text changes.
 StartOrca() {
     ORCA_LOG=$XSESSION_DIR/orca.log
-    GSETTINGS_BACKEND=memory Background orca-output.log /usr/bin/python3 "$here/orca_line_log.py" \
-        "$ORCA_LOG" --user-prefs "$XSESSION_DIR/orca-settings"
+    local backend=memory
+    if [ "$ORCA_REVIEW_FOLLOWS" = 1 ]; then
+        backend=keyfile
+        local settings=${XDG_CONFIG_HOME:-$HOME/.config}/glib-2.0/settings
+        mkdir -p "$settings"
+        printf '[org/gnome/orca/default/flat-review]\nfocus-tracking=%s\n' "'off'" \
+            >"$settings/keyfile"
+    fi
+    GSETTINGS_BACKEND=$backend Background orca-output.log /usr/bin/python3 \
+        "$here/orca_line_log.py" "$ORCA_LOG" --user-prefs "$XSESSION_DIR/orca-settings"
     AwaitStart Orca "$LAST_PID" grep -q "SPEECH OUTPUT: 'Screen reader on" "$ORCA_LOG"
 }
 

@@ -165,7 +165,11 @@ class Review:
         self.word = 0
 
     def Enter(self):
-        first = Press("KP_Up", AnyLine, "the caption")
+        first = Press("KP_Up", AnyLine, "the first line")
+        if READING["review_title"]:
+            if first != TITLE:
+                Fail(f"review began with {first!r}, not the window's title")
+            first = Press("KP_Page_Up", AnyLine, "the caption")
         if first != CAPTION:
             Fail(f"review began with {first!r}, not the caption")
         self.line, self.word = 0, 0
@@ -272,9 +276,14 @@ while not Completion():
 print(f"the completion, as Orca spoke it: {BANNER} {Completion()}")
 
 # While the banner shows, review reads its lines where it covers the board's rows, and no tile:
-# at once, on the row it was on, and then the window from the top.
+# at once, on the row it was on (Orca 51: on the window's title, where it reads the banner as it
+# comes), and then the window from the top.
 line = review.CurrentLine()
-if line.strip() != BANNER_LINES[review.line - 1]:
+if READING["banner_on_title"]:
+    if not line.startswith(f"{TITLE} {BANNER}"):
+        Fail(f"under the banner, review's current line read {line!r}, not the title and banner")
+    review.line = -1
+elif line.strip() != BANNER_LINES[review.line - 1]:
     Fail(f"under the banner, review's current line read {line!r}")
 review.ToLine(0)
 lines = [CAPTION]

@@ -2,26 +2,35 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
 """What each Orca that Orca's test covers does otherwise, one row per major version: Debian 12's
-43 and Debian 13's 48. Usage: orca_readings.py VERSION TITLE prints the row's facts for the shell,
-or, for an Orca without a row, why the test does not apply, with status 77. Unstable's Orca 51
-has no row yet: with each key held until it answers, its review walks the board, but it builds
-review afresh at the window's top whenever the reviewed object's text changes, unless told not to
-follow the focus, and in one of two whole games played so it never received a key's press."""
+43, Debian 13's 48 and unstable's 51. Usage: orca_readings.py VERSION TITLE prints the row's
+facts for the shell, or, for an Orca without a row, why the test does not apply, with status
+77."""
 
 import sys
 
 READINGS = {
     # How Orca names the window as it comes ({title}: its title); whether it speaks a
     # notification's role and its text as two utterances (role_apart), and the banner's time
-    # apart from the banner (time_apart); and whether it may take a new window for the one that
-    # just closed (mistakes_restart).
+    # apart from the banner (time_apart); whether it may take a new window for the one that just
+    # closed (mistakes_restart); whether flat review begins at the window's title, above the
+    # caption (review_title); whether review follows the focus unless told not to
+    # (review_follows); and whether review, built afresh as the banner comes, reads it on the
+    # title's line (banner_on_title).
     43: {"window": "{title} frame", "role_apart": False, "time_apart": True,
-         "mistakes_restart": False},
+         "mistakes_restart": False, "review_title": False, "review_follows": False,
+         "banner_on_title": False},
     # Orca 48 marks an object dead by its hash, the address of libatspi's object, and ignores every
     # event from an object with a dead hash for up to a minute; a window that comes as soon as
     # the last closed may be given the dead one's address. It forgets the dead each minute.
     48: {"window": "{title} frame", "role_apart": True, "time_apart": False,
-         "mistakes_restart": True},
+         "mistakes_restart": True, "review_title": False, "review_follows": False,
+         "banner_on_title": False},
+    # Orca 51 builds review's list afresh whenever the reviewed object's text changes, as the
+    # clock's does each second and a cell's at a move, and, following the focus as it does by
+    # default, builds it at the window's top; told not to follow it, at the reviewed object.
+    51: {"window": "{title}", "role_apart": True, "time_apart": False,
+         "mistakes_restart": False, "review_title": True, "review_follows": True,
+         "banner_on_title": True},
 }
 
 
@@ -43,3 +52,4 @@ if __name__ == "__main__":
         sys.exit(77)
     print(f"ORCA_WINDOW_SPOKEN='{reading['window']}'")
     print(f"ORCA_MISTAKES_RESTART={int(reading['mistakes_restart'])}")
+    print(f"ORCA_REVIEW_FOLLOWS={int(reading['review_follows'])}")
