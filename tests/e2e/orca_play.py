@@ -213,6 +213,18 @@ def Direction(source, target):
     return "left" if target < source else "right"
 
 
+def UnderBanner(review, line):
+    """Whether review's current line reads as it does once the banner has come: the banner's
+    line where it covers the board's row (Orca 51: the window's title and the banner, review
+    built afresh there, where the review cursor then is)."""
+    if READING["banner_on_title"]:
+        if not line.startswith(f"{TITLE} {BANNER}"):
+            return False
+        review.line = -1
+        return True
+    return 1 <= review.line <= SIDE and line.strip() == BANNER_LINES[review.line - 1]
+
+
 review = Review()
 review.Enter()
 lines = [CAPTION]
@@ -249,9 +261,10 @@ for move, cell in enumerate(moves, 1):
              f"{expected}")
     board[blank], board[cell] = board[cell], "blank"
     line = review.CurrentLine()
-    # The last move's row may already lie under the banner, and read as its line.
-    covered = board == SOLVED and line.strip() == BANNER_LINES[r]
-    if Words(line) != Row(board, r) and not covered:
+    # The last move's row may already lie under the banner, and read as the banner does there.
+    if board == SOLVED and UnderBanner(review, line):
+        continue
+    if Words(line) != Row(board, r):
         Fail(f"after move {move}, review's current line was {line!r}, not {Row(board, r)}")
 
 # The completion, at the next tick: the banner, then the time it took, which Orca 43 speaks
@@ -279,11 +292,7 @@ print(f"the completion, as Orca spoke it: {BANNER} {Completion()}")
 # at once, on the row it was on (Orca 51: on the window's title, where it reads the banner as it
 # comes), and then the window from the top.
 line = review.CurrentLine()
-if READING["banner_on_title"]:
-    if not line.startswith(f"{TITLE} {BANNER}"):
-        Fail(f"under the banner, review's current line read {line!r}, not the title and banner")
-    review.line = -1
-elif line.strip() != BANNER_LINES[review.line - 1]:
+if not UnderBanner(review, line):
     Fail(f"under the banner, review's current line read {line!r}")
 review.ToLine(0)
 lines = [CAPTION]
