@@ -43,7 +43,9 @@ pending = ""
 said = []  # everything Orca spoke since the game started
 role_held = False  # the role of a notification spoken apart, whose text is still to come
 pressed = 0  # keys pressed
+received = 0  # key presses that Orca has finished with
 released = 0  # key releases that Orca has finished with
+lost = 0  # presses that never reached Orca, each pressed again
 
 
 def Fail(message):
@@ -58,7 +60,8 @@ def Heard():
     pending += log.read()
     lines = pending.split("\n")
     pending = lines.pop()
-    global released
+    global received, released
+    received += sum("^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT" in line for line in lines)
     released += sum("^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT" in line for line in lines)
     new = Joined(m.group(1) for m in map(SPOKEN.search, lines) if m)
     said.extend(new)
@@ -124,29 +127,49 @@ DOUBLE_CLICK_S = 0.5
 last_key = (None, 0.0)
 
 
+# A press that Orca has not answered by then is let go, so that Orca's log can say whether the
+# press reached it at all.
+UNANSWERED_S = 10
+
+
+def Await(expect, deadline, stop=lambda: False):
+    """The first utterance from now on that `expect` accepts; None at the deadline, or once
+    `stop` holds with no such utterance."""
+    while time.monotonic() < deadline:
+        answer = next((utterance for utterance in Heard() if expect(utterance)), None)
+        if answer is not None or stop():
+            return answer
+        time.sleep(0.05)
+    return None
+
+
 def Press(key, expect, what):
     """Presses a key, holds it until Orca speaks an utterance that `expect` accepts, as a hand
     holds a key until it hears the answer, and releases it; returns the utterance. Orca 51 runs
     a command a moment after its key's press, and keeps flat review's list only while the key
     before it was released before that moment: a key let go at once, as `xdotool key` does,
-    would have it build the list afresh, at the window's top, at every key."""
-    global last_key, pressed
-    pressed += 1
+    would have it build the list afresh, at the window's top, at every key. A press that never
+    reached Orca, its release alone in Orca's log, is pressed again and counted."""
+    global last_key, pressed, lost
     if last_key[0] == key:
         time.sleep(max(0.0, last_key[1] + 2 * DOUBLE_CLICK_S - time.monotonic()))
     Heard()
-    keyboard.Send(key, True)
-    last_key = (key, time.monotonic())
-    answer = None
     deadline = time.monotonic() + WAIT_S
-    while answer is None and time.monotonic() < deadline:
-        answer = next((utterance for utterance in Heard() if expect(utterance)), None)
-        if answer is None:
-            time.sleep(0.05)
-    keyboard.Send(key, False)
-    if answer is None:
-        Fail(f"after {key}, Orca never said {what}")
-    return answer
+    while True:
+        pressed += 1
+        keyboard.Send(key, True)
+        last_key = (key, time.monotonic())
+        answer = Await(expect, min(deadline, time.monotonic() + UNANSWERED_S))
+        keyboard.Send(key, False)
+        # Orca takes keys in order: once it is done with every release, this one's too, it has
+        # had every press that reached it.
+        answer = answer or Await(expect, deadline, lambda: released == pressed)
+        if answer is not None:
+            return answer
+        if released < pressed or received + lost == pressed:
+            Fail(f"after {key}, Orca never said {what}")
+        lost += 1
+        print(f"Orca received the release of {key} alone, and it was pressed again")
 
 
 def AnyLine(utterance):
@@ -321,3 +344,5 @@ while released < pressed:
 
 print("Orca said, in order:\n  " + "\n  ".join(said))
 print(f"a whole game played through Orca alone, {len(moves)} moves")
+if lost:
+    print(f"{lost} of the {pressed} key presses never reached Orca, and were pressed again")
