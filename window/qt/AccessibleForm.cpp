@@ -7,6 +7,8 @@
 #include "FormWidget.h"
 
 #include <array>
+#include <atomic>
+#include <cstdio>
 #include <span>
 #include <utility>
 #include <vector>
@@ -439,7 +441,9 @@ public:
 // anyway. Newer Qt also warns, in the bridge's own category, of each kind of event a screen
 // reader asks for that it does not send (Orca asks for windows' destruction). The game takes no
 // keys and its player hears what the bridge sends, so only the bridge's warnings are dropped.
-QtMessageHandler previousHandler = nullptr;
+// Read from whichever thread logs; a message logged between the install and the store below
+// goes out as Qt's own handler would write it.
+std::atomic<QtMessageHandler> previousHandler = nullptr;
 
 bool FromTheBridge(const QMessageLogContext& context, const QString& message) {
     return (context.category && std::string_view(context.category) == "qt.accessibility.atspi") ||
@@ -450,8 +454,10 @@ bool FromTheBridge(const QMessageLogContext& context, const QString& message) {
 void DropBridgeWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type == QtWarningMsg && FromTheBridge(context, message))
         return;
-    if (previousHandler)
-        previousHandler(type, context, message);
+    if (const QtMessageHandler handler = previousHandler.load())
+        handler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 } // namespace
