@@ -46,6 +46,11 @@ pressed = 0  # keys pressed
 received = 0  # key presses that Orca has finished with
 released = 0  # key releases that Orca has finished with
 lost = 0  # presses that never reached Orca, each pressed again
+# Releases that never reached Orca: Orca takes keys in order, so a press after a press that it
+# finished with, with no release between, shows the release lost.
+releases_lost = 0
+last_key_event = None  # the kind of key event that Orca finished with last
+KEY_EVENT = re.compile(r"\^\^\^\^\^ PROCESS ATSPI_KEY_(PRESSED|RELEASED)_EVENT")
 
 
 def Fail(message):
@@ -60,9 +65,15 @@ def Heard():
     pending += log.read()
     lines = pending.split("\n")
     pending = lines.pop()
-    global received, released
-    received += sum("^^^^^ PROCESS ATSPI_KEY_PRESSED_EVENT" in line for line in lines)
-    released += sum("^^^^^ PROCESS ATSPI_KEY_RELEASED_EVENT" in line for line in lines)
+    global received, released, releases_lost, last_key_event
+    for kind in (m.group(1) for m in map(KEY_EVENT.search, lines) if m):
+        if kind == "RELEASED":
+            released += 1
+        else:
+            received += 1
+            if last_key_event == "PRESSED":
+                releases_lost += 1
+        last_key_event = kind
     new = Joined(m.group(1) for m in map(SPOKEN.search, lines) if m)
     said.extend(new)
     return new
@@ -163,10 +174,10 @@ def Press(key, expect, what):
         keyboard.Send(key, False)
         # Orca takes keys in order: once it is done with every release, this one's too, it has
         # had every press that reached it.
-        answer = answer or Await(expect, deadline, lambda: released == pressed)
+        answer = answer or Await(expect, deadline, lambda: released + releases_lost == pressed)
         if answer is not None:
             return answer
-        if released < pressed or received + lost == pressed:
+        if released + releases_lost < pressed or received + lost == pressed:
             Fail(f"after {key}, Orca never said {what}")
         lost += 1
         print(f"Orca received the release of {key} alone, and it was pressed again")
@@ -335,9 +346,10 @@ for r in range(SIDE):
 # that leaks the copy, and the sanitizers would report it. Orca answers once it is done with the
 # key's release.
 deadline = time.monotonic() + WAIT_S
-while released < pressed:
+while released + releases_lost < pressed:
     if time.monotonic() > deadline:
-        Fail(f"Orca finished with {released} of the {pressed} keys pressed")
+        Fail(f"Orca finished with {released} of the {pressed} keys pressed, "
+             f"{releases_lost} releases lost")
     Heard()
     time.sleep(0.05)
 
@@ -345,3 +357,5 @@ print("Orca said, in order:\n  " + "\n  ".join(said))
 print(f"a whole game played through Orca alone, {len(moves)} moves")
 if lost:
     print(f"{lost} of the {pressed} key presses never reached Orca, and were pressed again")
+if releases_lost:
+    print(f"{releases_lost} of the {pressed} key releases never reached Orca")
