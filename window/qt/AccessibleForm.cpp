@@ -457,7 +457,7 @@ void DropBridgeWarnings(QtMsgType type, const QMessageLogContext& context, const
     if (const QtMessageHandler handler = previousHandler.load())
         handler(type, context, message);
     else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+        std::fputs(qPrintable(qFormatLogMessage(type, context, message) + u'\n'), stderr);
 }
 
 } // namespace
