@@ -93,7 +93,7 @@ mkdir -p "$HOME"
 StartAccessibilityBus
 # The player holds each key until Orca has answered it, as a hand does, and the X server repeats
 # no key held.
-StartXSession -nolisten tcp -r
+StartXSession -r
 StartSpeech
 StartOrca
 

@@ -81,15 +81,13 @@ StartXServerAs() {
 }
 
 # A private X server alone, for a test that brings its own window manager; sets DISPLAY.
-# XSESSION_SCREEN sets another screen size than the tests' own; options given go to Xvfb in
-# place of -nolisten tcp.
+# XSESSION_SCREEN sets another screen size than the tests' own; options given go to Xvfb after
+# -nolisten tcp, which a -listen tcp among them overrides.
 StartXServer() {
     # The private session is no desktop: what the user's own session says of itself must not
     # steer the game's choices here.
     unset XDG_SESSION_TYPE XDG_CURRENT_DESKTOP
-    local listen=("$@")
-    [ $# -gt 0 ] || listen=(-nolisten tcp)
-    StartXServerAs xvfb -screen 0 "${XSESSION_SCREEN:-800x600x24}" "${listen[@]}"
+    StartXServerAs xvfb -screen 0 "${XSESSION_SCREEN:-800x600x24}" -nolisten tcp "$@"
     export DISPLAY=$X_DISPLAY
     APP_SHOWN=XWindowShown
     SCREENSHOT=XScreenshot
