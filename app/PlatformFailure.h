@@ -20,8 +20,9 @@ inline constexpr std::string_view kNoDisplayMessage =
 // window (linuxfb without a framebuffer), empty otherwise.
 [[nodiscard]] std::string ScreenProblem();
 
-// Once the game runs on X11: the sentence to end it with where its connection to the X server
-// has broken (the server was stopped or died), empty otherwise. Cheap, and safe from any thread.
-[[nodiscard]] std::string DescribeLostDisplay();
+// The sentence for a platform whose start has not ended after that many seconds: the display
+// that the first platform of QT_QPA_PLATFORM needs has taken the connection and never answered.
+// Called before the start, to be written at once where it comes to that.
+[[nodiscard]] std::string DescribeSilentDisplay(int seconds);
 
 } // namespace mavrilo

@@ -2,9 +2,16 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "PlatformStartGuard.h"
 
+#include "DisplayConnection.h"
+#include "LogPolicy.h"
+#include "PlatformFailure.h"
+
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -14,27 +21,39 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace mavrilo {
 
 namespace {
 
-// Qt calls the message handler from its own threads too (the X11 event reader), at any time.
-// So the hold ends by one change of stage, which exactly one thread makes: the thread that
-// fails, or the main thread once the platform is up. The descriptors belong to that thread.
-// Once released, the one thread that finds the display lost moves on to failing.
+// Qt calls the message handler from its own threads too (the X11 event reader), at any time, and
+// a signal may come in any thread. So the hold ends by one change of stage, which exactly one
+// thread makes: the thread that fails, or the main thread once the platform is up. The
+// descriptors belong to that thread. Once released, the one thread that finds the display lost,
+// or that the process's end reaches first, moves on to failing.
 enum class Stage { Released, Holding, Failing };
 
-// All of it but the stage is set before the handler is installed and the first Qt thread
-// exists, and never changed after; the handler stays installed for the process's life.
+// The signals that end the process with a core dump, which a display gone during the start
+// raises inside Qt.
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+// All of it but the stage and the ender is set before the handlers are installed and the first
+// Qt thread exists, and never changed after; the handlers stay installed for the process's life.
+// Plain arrays, so that nothing is freed while a handler may still read it.
 struct Hold {
     std::atomic<Stage> stage{Stage::Released};
-    Describer describeFatal = nullptr;
-    Describer describeLoss = nullptr;
+    // The thread that claimed the failing stage.
+    std::atomic<pid_t> ender{0};
     QtMessageHandler qtHandler = nullptr;
     bool showHeld = false;
     // The file that descriptor 2 writes into, and the real stderr; -1 where nothing is held.
     int held = -1;
     int realStderr = -1;
+    char silence[256] = {};
+    struct sigaction before[std::size(kFatalSignals)] = {};
 };
 constinit Hold hold;
 
@@ -45,6 +64,11 @@ void Write(int descriptor, std::string_view text) {
             return;
         text.remove_prefix(static_cast<std::size_t>(written));
     }
+}
+
+void WriteLine(int descriptor, std::string_view line) {
+    Write(descriptor, line);
+    Write(descriptor, "\n");
 }
 
 void WriteHeld(int descriptor) {
@@ -58,9 +82,12 @@ void WriteHeld(int descriptor) {
     }
 }
 
-bool Claim(Stage next) {
-    Stage holding = Stage::Holding;
-    return hold.stage.compare_exchange_strong(holding, next);
+bool Claim(Stage from, Stage next) {
+    if (!hold.stage.compare_exchange_strong(from, next))
+        return false;
+    if (next == Stage::Failing)
+        hold.ender = ::gettid();
+    return true;
 }
 
 // Another thread has claimed the end of the hold and ends the process.
@@ -69,47 +96,105 @@ bool Claim(Stage next) {
         ::pause();
 }
 
-// Only for the thread that claimed the failing stage.
-[[noreturn]] void EndStart(const std::string& sentence) {
+// Only for the thread that claimed the failing stage from holding. Async-signal-safe.
+[[noreturn]] void EndStart(std::string_view sentence) {
     const int out = hold.realStderr >= 0 ? hold.realStderr : STDERR_FILENO;
     if (hold.showHeld)
         WriteHeld(out);
-    Write(out, sentence + "\n");
+    WriteLine(out, sentence);
     std::_Exit(1);
 }
 
 // Qt tells of a lost display in its own words, and the X library adds its own after them,
 // before either ends the process: the first message once the display is gone ends it first.
 void EndIfDisplayLost() {
-    const std::string sentence = hold.describeLoss();
-    if (sentence.empty())
+    const char* sentence = LostDisplaySentence();
+    if (sentence == nullptr)
         return;
-    Stage released = Stage::Released;
-    if (hold.stage.compare_exchange_strong(released, Stage::Failing)) {
-        Write(STDERR_FILENO, sentence);
-        Write(STDERR_FILENO, "\n");
+    if (Claim(Stage::Released, Stage::Failing)) {
+        WriteLine(STDERR_FILENO, sentence);
         std::_Exit(1);
     }
     AwaitTheEnd();
 }
 
+// Where the process ends by other means than the guard's: what was held is written out, and
+// where the display's connection has hung up, its sentence follows and the status is 1; else
+// the end goes on as it would have. Async-signal-safe.
+void OnOtherEnd() {
+    Stage from = hold.stage.load();
+    while (from != Stage::Failing && !hold.stage.compare_exchange_weak(from, Stage::Failing)) {
+    }
+    if (from == Stage::Failing) {
+        if (hold.ender != ::gettid())
+            AwaitTheEnd();
+        return;
+    }
+    hold.ender = ::gettid();
+    if (from == Stage::Holding && hold.realStderr >= 0) {
+        ::dup2(hold.realStderr, STDERR_FILENO);
+        WriteHeld(STDERR_FILENO);
+    }
+    if (const char* sentence = LostDisplaySentence()) {
+        WriteLine(STDERR_FILENO, sentence);
+        ::_exit(1);
+    }
+}
+
+void OnFatalSignal(int signal, siginfo_t* info, void*) {
+    OnOtherEnd();
+    // The end goes on as without the guard: the handler before this one, or the core dump. A
+    // fault happens again as the handler returns; a signal that was sent is sent again.
+    for (std::size_t k = 0; k < std::size(kFatalSignals); ++k)
+        if (kFatalSignals[k] == signal)
+            ::sigaction(signal, &hold.before[k], nullptr);
+    if (info->si_code <= 0)
+        ::raise(signal);
+}
+
+void OnSilence(int) {
+    if (Claim(Stage::Holding, Stage::Failing))
+        EndStart(hold.silence);
+}
+
+void InstallEndHandlers() {
+    struct sigaction fatal {};
+    fatal.sa_sigaction = OnFatalSignal;
+    fatal.sa_flags = SA_SIGINFO | SA_ONSTACK;
+    sigemptyset(&fatal.sa_mask);
+    for (std::size_t k = 0; k < std::size(kFatalSignals); ++k)
+        ::sigaction(kFatalSignals[k], &fatal, &hold.before[k]);
+    struct sigaction silence {};
+    silence.sa_handler = OnSilence;
+    sigemptyset(&silence.sa_mask);
+    ::sigaction(SIGALRM, &silence, nullptr);
+    std::atexit(OnOtherEnd);
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(OnOtherEnd);
+#endif
+}
+
 void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtFatalMsg && Claim(Stage::Failing))
-        EndStart(hold.describeFatal());
-    // Nothing more is said once one thread ends the process.
-    if (hold.stage.load() == Stage::Failing)
+    if (type == QtFatalMsg && Claim(Stage::Holding, Stage::Failing)) {
+        const char* lost = LostDisplaySentence();
+        EndStart(lost != nullptr ? std::string(lost) : DescribePlatformFailure());
+    }
+    const Stage stage = hold.stage.load();
+    // Nothing more is said once another thread ends the process.
+    if (stage == Stage::Failing && hold.ender != ::gettid())
         AwaitTheEnd();
-    if (hold.stage.load() == Stage::Released)
+    if (stage == Stage::Released)
         EndIfDisplayLost();
-    hold.qtHandler(type, context, text);
+    if (!Dropped(type, context, text))
+        hold.qtHandler(type, context, text);
 }
 
 } // namespace
 
-void GuardPlatformStart(Describer describeFatal, Describer describeLoss,
-                        const PlatformStart& start) {
-    hold.describeFatal = describeFatal;
-    hold.describeLoss = describeLoss;
+void GuardPlatformStart(const PlatformStart& start) {
+    NoteDisplayEnds();
+    const std::string silence = DescribeSilentDisplay(kPlatformStartSeconds);
+    std::strncpy(hold.silence, silence.c_str(), sizeof hold.silence - 1);
     hold.showHeld = !qEnvironmentVariableIsEmpty("QT_DEBUG_PLUGINS") ||
                     !qEnvironmentVariableIsEmpty("QT_LOGGING_RULES");
     hold.held = ::memfd_create("mavrilo-start", MFD_CLOEXEC);
@@ -120,14 +205,19 @@ void GuardPlatformStart(Describer describeFatal, Describer describeLoss,
         ::dup2(hold.held, STDERR_FILENO);
     hold.stage = Stage::Holding;
     hold.qtHandler = qInstallMessageHandler(OnMessage);
+    InstallEndHandlers();
+    ::alarm(kPlatformStartSeconds);
 
     if (const std::string problem = start(); !problem.empty()) {
-        if (Claim(Stage::Failing))
+        if (Claim(Stage::Holding, Stage::Failing))
             EndStart(problem);
         AwaitTheEnd();
     }
-    if (!Claim(Stage::Released))
+    FindDisplayConnection();
+    if (!Claim(Stage::Holding, Stage::Released))
         AwaitTheEnd();
+    ::alarm(0);
+    std::signal(SIGALRM, SIG_DFL);
     std::fflush(stderr);
     if (hold.realStderr >= 0) {
         ::dup2(hold.realStderr, STDERR_FILENO);

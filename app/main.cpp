@@ -1,22 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
+#include "LogPolicy.h"
 #include "MainWindow.h"
 #include "PlatformChoice.h"
 #include "PlatformFailure.h"
 #include "PlatformStartGuard.h"
 #include "StandardDescriptors.h"
 
+#include <csignal>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include <QApplication>
 #include <QByteArray>
-#include <QLoggingCategory>
 #include <QString>
 
 int main(int, char** argv) {
     mavrilo::OpenStandardDescriptors();
+    // A display that hangs up is then an error that its connection reports, as the loss of a
+    // display is everywhere else, not a death without a word from the first write to it.
+    std::signal(SIGPIPE, SIG_IGN);
     qputenv("QT_QPA_PLATFORM",
             QByteArray::fromStdString(mavrilo::ChoosePlatforms(mavrilo::ProcessEnvironment)));
     // The game draws every colour and text itself and shows no dialog, icon or style: a desktop's
@@ -26,10 +30,7 @@ int main(int, char** argv) {
     // The desktop entry's name, which Wayland compositors take as the window's app id to find
     // its name, icon and launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.mavrilo.Mavrilo"));
-    // Newer Qt also registers that name with the desktop portal, and warns once the event loop
-    // runs where no portal answers (a plain window manager): the game uses no portal, so the
-    // warning tells its player nothing. QT_LOGGING_RULES still brings it back.
-    QLoggingCategory::setFilterRules(QStringLiteral("qt.qpa.services.warning=false"));
+    mavrilo::SetLogRules();
     // The game takes no command line: Qt sees the program's name and nothing else.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
@@ -39,8 +40,7 @@ int main(int, char** argv) {
         return mavrilo::ScreenProblem();
     };
     // Guarded only while the platform starts, so that what the window's making raises is heard.
-    mavrilo::GuardPlatformStart(mavrilo::DescribePlatformFailure, mavrilo::DescribeLostDisplay,
-                                startPlatform);
+    mavrilo::GuardPlatformStart(startPlatform);
     const std::unique_ptr<mavrilo::FormWidget> window = mavrilo::CreateMainWindow();
     mavrilo::ShowMainWindow(*window);
     return application->exec();

@@ -5,10 +5,11 @@
 # and the configuration fails where one includes what its layer must not. Editing a source
 # configures again, so the rules hold on every build.
 #
-# CheckIncludes(FOLDER [USES FOLDER...] [FORBIDS REGEX]): a quoted include in FOLDER names a
-# header of FOLDER itself or of a folder it USES; an angled one never matches FORBIDS.
+# CheckIncludes(FOLDER [USES FOLDER...] [FORBIDS REGEX] [SHUNS REGEX]): a quoted include in
+# FOLDER names a header of FOLDER itself or of a folder it USES; an angled one never matches
+# FORBIDS; no line at all matches SHUNS, for what a header allowed there declares too.
 function(CheckIncludes folder)
-    cmake_parse_arguments(PARSE_ARGV 1 rule "" "FORBIDS" "USES")
+    cmake_parse_arguments(PARSE_ARGV 1 rule "" "FORBIDS;SHUNS" "USES")
     set(known)
     foreach(dir IN ITEMS ${folder} ${rule_USES})
         file(GLOB headers RELATIVE ${PROJECT_SOURCE_DIR}/${dir} ${PROJECT_SOURCE_DIR}/${dir}/*.h)
@@ -26,12 +27,21 @@ function(CheckIncludes folder)
                 message(FATAL_ERROR "${source}: ${folder}/ may not include <${CMAKE_MATCH_1}>")
             endif()
         endforeach()
+        if(rule_SHUNS)
+            file(STRINGS ${source} shunned REGEX "${rule_SHUNS}")
+            if(shunned)
+                list(GET shunned 0 first)
+                message(FATAL_ERROR "${source}: ${folder}/ may not use ${rule_SHUNS}: ${first}")
+            endif()
+        endif()
     endforeach()
 endfunction()
 
-# No toolkit and no window system below the binding; X11 calls only in their own folder, and
-# start-up's only way to the X server is the connection that checks the display. Nothing
-# names app/ as a folder it uses.
+# No toolkit and no window system below the binding; X11 calls only in their own folder. Start-up
+# never asks Qt for its connection to the display (<QGuiApplication> declares the native
+# interfaces that would give it): it watches that connection by its socket alone, and reaches
+# the X server only through a connection of its own that asks why a start failed. Nothing names
+# app/ as a folder it uses.
 set(TOOLKIT "Q|xcb/|X11/|wayland")
 set(X11 "xcb/|X11/|QtGui/qguiapplication_platform.h")
 CheckIncludes(logic FORBIDS ${TOOLKIT})
@@ -39,4 +49,4 @@ CheckIncludes(window USES logic FORBIDS ${TOOLKIT})
 CheckIncludes(window/desktop FORBIDS ${TOOLKIT})
 CheckIncludes(window/qt USES window logic window/desktop window/qt/x11 FORBIDS ${X11})
 CheckIncludes(window/qt/x11)
-CheckIncludes(app USES window/qt window/desktop FORBIDS "QtGui/qguiapplication_platform.h")
+CheckIncludes(app USES window/qt window/desktop SHUNS "nativeInterface|QNativeInterface")

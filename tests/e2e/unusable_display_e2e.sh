@@ -23,6 +23,17 @@ pattern=$(cat /proc/sys/kernel/core_pattern)
 [[ $pattern != \|* ]] || echo "note: cores go to '$pattern'; the status alone rules them out" >&2
 
 nothing="$TITLE needs a graphical display, and none could be reached."
+# How long the game waits for a display to answer.
+START_SECONDS=15
+
+# MuteDisplay hang-up|silent: a display that takes every connection and then hangs up, or says
+# nothing; sets MUTE_DISPLAY to it.
+MuteDisplay() {
+    MUTE_DISPLAY=$(UnservedDisplay)
+    Background "mute-$1.log" "$(dirname "$0")/mute_display.py" "$1" \
+        "/tmp/.X11-unix/X${MUTE_DISPLAY#:}" "$XSESSION_DIR/mute-$1"
+    AwaitStart "the display that $1" "$LAST_PID" test -s "$XSESSION_DIR/mute-$1"
+}
 cases=0
 # FailedStart NAME [VARIABLE=VALUE...]: runs the game where the environment holds no display of
 # any kind and asks Qt for nothing but with the variables given, and checks that it failed
@@ -63,11 +74,23 @@ Case "no DISPLAY" "$nothing"
 Case "an empty DISPLAY" "$nothing" DISPLAY=
 Case "DISPLAY=garbage" "$nothing" DISPLAY=garbage
 Case "a display no server serves" "$nothing" DISPLAY="$unserved"
-Case "a display whose cookie is missing" "$nothing" DISPLAY="$LOCKED_DISPLAY" \
+refused="$TITLE was refused by the display $LOCKED_DISPLAY: check that XAUTHORITY names the file that holds its cookie."
+Case "a display whose cookie is missing" "$refused" DISPLAY="$LOCKED_DISPLAY" \
     XAUTHORITY="$XSESSION_DIR/no-cookies"
-Case "a display whose cookie is missing and a Wayland socket that is gone" "$nothing" \
+Case "a display whose cookie is missing and a Wayland socket that is gone" "$refused" \
     DISPLAY="$LOCKED_DISPLAY" XAUTHORITY="$XSESSION_DIR/no-cookies" WAYLAND_DISPLAY=gone \
     XDG_RUNTIME_DIR="$runtime"
+# A display that takes the connection and hangs up: the game's first words to it may meet the
+# closed socket (a broken pipe) or its answer the end of the stream, as it happens; so it is
+# asked many times. MAVRILO_RACE_RUNS sets how many.
+MuteDisplay hang-up
+for run in $(seq "${MAVRILO_RACE_RUNS:-50}"); do
+    Case "a display that hangs up, run $run" "$nothing" DISPLAY="$MUTE_DISPLAY"
+done
+MuteDisplay silent
+Case "a display that never answers" \
+    "$TITLE had no answer from the display $MUTE_DISPLAY within $START_SECONDS seconds." \
+    DISPLAY="$MUTE_DISPLAY"
 Case "a stale DISPLAY and a Wayland socket that is gone" "$nothing" DISPLAY="$unserved" \
     WAYLAND_DISPLAY=gone XDG_RUNTIME_DIR="$runtime"
 Case "a screen the display lacks" "~screen 5 of the display $live.5" DISPLAY="$live.5"

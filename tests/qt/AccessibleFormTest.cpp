@@ -14,7 +14,6 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleEvent>
 #include <QAccessibleTableInterface>
-#include <QLoggingCategory>
 
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -64,23 +63,6 @@ void Record(QAccessibleEvent* event) {
     }
     announced.push_back(a);
 }
-
-// Every message Qt's handler chain passes on, from the first window made on: installed before
-// any test, so the game's own handler, installed with the first window, hands on to this one.
-QStringList passedOn;
-Q_LOGGING_CATEGORY(bridgeCategory, "qt.accessibility.atspi")
-QtMessageHandler defaultHandler = nullptr;
-
-void RecordPassedOn(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    passedOn << message;
-    defaultHandler(type, context, message);
-}
-
-class RecordMessages final : public ::testing::Environment {
-public:
-    void SetUp() override { defaultHandler = qInstallMessageHandler(RecordPassedOn); }
-};
-const auto* const recordMessages = ::testing::AddGlobalTestEnvironment(new RecordMessages);
 
 // The offscreen platform has no assistive technology; its platform accessibility is switched on
 // as a screen reader would switch on the real one, and what is announced is recorded.
@@ -253,20 +235,6 @@ TEST_F(AccessibleFormTest, TheAnnouncementHasNoPlaceOnTheScreen) {
     EXPECT_EQ(told->text(QAccessible::Name), "12 moved down, blank at row 3, column 4");
     EXPECT_TRUE(told->rect().isEmpty());
     EXPECT_EQ(Tree()->indexOfChild(told), Tree()->childCount() - 1);
-}
-
-// Qt's bridge warns of each key a screen reader took more than 100 ms to answer, and newer Qt,
-// in the bridge's category, of events a screen reader asks for that it does not send; those
-// warnings stop at the game, every other message goes on, the bridge's worse ones too.
-TEST_F(AccessibleFormTest, OnlyTheBridgesWarningsAreKeptOffStderr) {
-    passedOn.clear();
-    qWarning("QSpiApplication::keyEventError  \"org.freedesktop.DBus.Error.NoReply\" \"...\"");
-    qWarning("QSpiApplication::notifyKeyboardListenerCallback with no queued key called");
-    qCWarning(bridgeCategory) << "Subscription string not handled:"
-                              << "Window:Destroy:";
-    qCCritical(bridgeCategory) << "a critical word of the bridge";
-    qWarning("some other warning");
-    EXPECT_EQ(passedOn, (QStringList{"a critical word of the bridge", "some other warning"}));
 }
 
 using Step = std::function<void(AccessibleFormTest&)>;

@@ -7,8 +7,6 @@
 #include "FormWidget.h"
 
 #include <array>
-#include <atomic>
-#include <cstdio>
 #include <span>
 #include <utility>
 #include <vector>
@@ -436,40 +434,14 @@ public:
     }
 };
 
-// Qt's bridge hands every key to the screen reader and waits 100 ms for its answer; Orca often
-// takes longer while it reads, and Qt then warns on stderr, a line a key, and delivers the key
-// anyway. Newer Qt also warns, in the bridge's own category, of each kind of event a screen
-// reader asks for that it does not send (Orca asks for windows' destruction). The game takes no
-// keys and its player hears what the bridge sends, so only the bridge's warnings are dropped.
-// Read from whichever thread logs; a message logged between the install and the store below
-// goes out as Qt's own handler would write it.
-std::atomic<QtMessageHandler> previousHandler = nullptr;
-
-bool FromTheBridge(const QMessageLogContext& context, const QString& message) {
-    return (context.category && std::string_view(context.category) == "qt.accessibility.atspi") ||
-           message.startsWith(u"QSpiApplication::keyEventError") ||
-           message.startsWith(u"QSpiApplication::notifyKeyboardListener");
-}
-
-void DropBridgeWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && FromTheBridge(context, message))
-        return;
-    if (const QtMessageHandler handler = previousHandler.load())
-        handler(type, context, message);
-    else
-        std::fputs(qPrintable(qFormatLogMessage(type, context, message) + u'\n'), stderr);
-}
-
 } // namespace
 
 void InstallAccessibleForm() {
     QAccessible::installFactory(CreateAccessibleForm);
     static ActivationTeller teller;
-    // Once a process, however many windows it makes: a handler installed twice would call
-    // itself.
+    // Once a process, however many windows it makes.
     static const bool installed = [] {
         QAccessible::installActivationObserver(&teller);
-        previousHandler = qInstallMessageHandler(DropBridgeWarnings);
         return true;
     }();
     static_cast<void>(installed);
