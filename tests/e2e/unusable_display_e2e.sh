@@ -148,4 +148,16 @@ XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=gone QT_QPA_PLATFORM="wayland;xcb" \
 CloseApp
 grep -qF 'Failed to create wl_display' "$XSESSION_DIR/app.log" ||
     Fail "a start that works did not write what Qt said"
+# Every message Qt logs once the game runs is looked at for a lost display, without a word of
+# Qt's: so Qt's native interfaces are asked as often whatever Qt is told to log. Asking them for
+# the connection at every message would log three lines of their own each time.
+NativeInterfaceAsks() {
+    QT_LOGGING_RULES=$1 StartApp "$exe"
+    CloseApp
+    grep -c 'Comparing requested interface name' "$XSESSION_DIR/app.log" || true
+}
+alone=$(NativeInterfaceAsks 'qt.nativeinterface.debug=true')
+all=$(NativeInterfaceAsks '*.debug=true')
+[ "$alone" -eq "$all" ] ||
+    Fail "Qt's native interfaces were asked $alone times when only they log, $all times when all do"
 echo "unusable display: all checks passed"
