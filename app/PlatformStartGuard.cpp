@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -170,7 +171,15 @@ void InstallEndHandlers() {
     ::sigaction(SIGALRM, &silence, nullptr);
     std::atexit(OnOtherEnd);
 #if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer's runtime and the undefined-behaviour sanitizer's each keep their
+    // own callback; the plain name finds the first's.
     __sanitizer_set_death_callback(OnOtherEnd);
+    if (void* undefined = ::dlopen("libubsan.so.1", RTLD_LAZY | RTLD_NOLOAD)) {
+        using SetCallback = void (*)(void (*)());
+        if (auto* set =
+                reinterpret_cast<SetCallback>(::dlsym(undefined, "__sanitizer_set_death_callback")))
+            set(OnOtherEnd);
+    }
 #endif
 }
 
