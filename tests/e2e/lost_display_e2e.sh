@@ -5,12 +5,11 @@
 # failure to reach a display does: status 1 and one line of the game's own, the last, naming the
 # display; before it at most the words Qt or the X library said. No crash, no death by a broken
 # pipe, no silent end, no second line, no sanitizer report. The moments of a start are a race,
-# so those rows run many times: MAVRILO_RACE_RUNS sets how many.
+# so those rows run many times, each at its moments in turn; MAVRILO_RACE_RUNS sets how many.
 set -euo pipefail
 exe=$(realpath "$1")
 source "$(dirname "$0")/../harness/waylandsession.sh"
 LoadGeometry "$exe"
-runs=${MAVRILO_RACE_RUNS:-30}
 
 # Ended LOG STATUS WHAT [NAME]: the game ended as it should once its display had gone, with a
 # line that names the display NAME where given: one stopped before the game reached it may
@@ -46,23 +45,25 @@ Race() {
     wait "$game" || RACE_STATUS=$?
 }
 
-# The X server stopped 0 to 50 ms after the game started: before it connects, while Qt sets up
-# its screens, while the window is made.
-for run in $(seq "$runs"); do
+# The X server stopped 0 to 50 ms after the game started, each millisecond in turn: before it
+# connects, while Qt sets up its screens (where a crash in Qt lies a few milliseconds wide), while
+# the window is made.
+for run in $(seq "${MAVRILO_RACE_RUNS:-51}"); do
     StartXServerAs "race-$run" -nolisten tcp
-    Race $((RANDOM % 51)) "${XSESSION_PIDS[-1]}" -u WAYLAND_DISPLAY DISPLAY="$X_DISPLAY"
+    Race $(((run - 1) % 51)) "${XSESSION_PIDS[-1]}" -u WAYLAND_DISPLAY DISPLAY="$X_DISPLAY"
     Ended "$XSESSION_DIR/race.log" "$RACE_STATUS" "the X server stopped, run $run"
 done
 
-# The Wayland compositor stopped 0 to 500 ms after the game started: Qt's threads both find the
-# connection broken, and only one line is written.
+# The Wayland compositor stopped 0 to 500 ms after the game started, in even steps: once the
+# game is up, Qt's two threads both find the connection broken, and only one line is written.
 UseRuntimeDir
+runs=${MAVRILO_RACE_RUNS:-10}
 for run in $(seq "$runs"); do
     socket=race-$run
     Background "weston-$run.log" weston --backend=headless-backend.so --use-pixman \
         --width=800 --height=600 --socket="$socket" --no-config --idle-time=0
     AwaitStart weston "$LAST_PID" test -S "$XDG_RUNTIME_DIR/$socket"
-    Race $((RANDOM % 501)) "$LAST_PID" -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket"
+    Race $(((run - 1) * 500 / runs)) "$LAST_PID" -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$socket"
     Ended "$XSESSION_DIR/race.log" "$RACE_STATUS" "the compositor stopped, run $run"
 done
 echo "lost display end-to-end: all checks passed"
