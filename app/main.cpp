@@ -18,8 +18,8 @@
 
 int main(int, char** argv) {
     mavrilo::OpenStandardDescriptors();
-    // A display that hangs up is then an error that its connection reports, as the loss of a
-    // display is everywhere else, not a death without a word from the first write to it.
+    // A write to a display that has hung up then fails, and its connection reports the loss as
+    // any other, instead of SIGPIPE ending the game without a word.
     std::signal(SIGPIPE, SIG_IGN);
     qputenv("QT_QPA_PLATFORM",
             QByteArray::fromStdString(mavrilo::ChoosePlatforms(mavrilo::ProcessEnvironment)));

@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
 # Every way to start without a usable display ends the same way: status 1, one line on stderr
-# that names what is missing, nothing on stdout, no core dump. A packager who asks Qt for its
-# own words (QT_DEBUG_PLUGINS, QT_LOGGING_RULES) gets all of them as well: before that line
-# where the start fails, and where Qt gave up on a platform before the one that started.
+# that names what is missing, nothing on stdout, no core dump. That holds for a display that is
+# not there, one that refuses the game's cookie, one that hangs up on it, and one that never
+# answers, after the start's bound. A packager who asks Qt for its own words (QT_DEBUG_PLUGINS,
+# QT_LOGGING_RULES) gets all of them as well: before that line where the start fails, and where
+# Qt gave up on a platform before the one that started.
 set -euo pipefail
 exe=$(realpath "$1")
 source "$(dirname "$0")/../harness/waylandsession.sh"
