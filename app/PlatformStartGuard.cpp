@@ -106,13 +106,16 @@ bool Claim(Stage from, Stage next) {
     std::_Exit(1);
 }
 
-// Qt tells of a lost display in its own words, and the X library adds its own after them,
-// before either ends the process: the first message once the display is gone ends it first.
-void EndIfDisplayLost() {
+// Qt tells of a lost display in its own words (and Wayland's then ends the process at once,
+// without exit()), and the X library adds its own after them, before either ends the process:
+// the first message once the display is gone ends it first, during the start as after it.
+void EndIfDisplayLost(Stage from) {
     const char* sentence = LostDisplaySentence();
     if (sentence == nullptr)
         return;
-    if (Claim(Stage::Released, Stage::Failing)) {
+    if (Claim(from, Stage::Failing)) {
+        if (from == Stage::Holding)
+            EndStart(sentence);
         WriteLine(STDERR_FILENO, sentence);
         std::_Exit(1);
     }
@@ -192,8 +195,8 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
     // Nothing more is said once another thread ends the process.
     if (stage == Stage::Failing && hold.ender != ::gettid())
         AwaitTheEnd();
-    if (stage == Stage::Released)
-        EndIfDisplayLost();
+    if (stage != Stage::Failing)
+        EndIfDisplayLost(stage);
     if (!Dropped(type, context, text))
         hold.qtHandler(type, context, text);
 }

@@ -26,8 +26,9 @@ inline constexpr int kPlatformStartSeconds = 15;
 // tried and gave up on before the one that started. Where QT_DEBUG_PLUGINS or QT_LOGGING_RULES
 // asks for Qt's own words, the held text is written out in full, before the sentence if there
 // is one. What comes after start (the window's making, the game) reaches stderr as it is, but
-// for what the log policy drops, until the display's connection hangs up: the process then ends
-// with status 1 and the sentence that says so, in place of Qt's account.
+// for what the log policy drops. Once the display's connection has hung up, during start or
+// after it, Qt's next message ends the process with status 1 and the sentence that says so, in
+// place of Qt's account.
 //
 // Whatever else ends the process (a crash, exit() from the X library or Qt, a sanitizer's
 // report) leaves stderr as it would have been without the hold, and where the display's
