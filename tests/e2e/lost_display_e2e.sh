@@ -48,8 +48,11 @@ Race() {
 # The X server stopped 0 to 50 ms after the game started, each millisecond in turn: before it
 # connects, while Qt sets up its screens (where a crash in Qt lies a few milliseconds wide), while
 # the window is made.
+# Each server has a display of its own, far above those that the X servers of other tests take
+# (the lowest free): a game that comes once its server has gone must find no other server there,
+# whose test would then meet a window that is not its own.
 for run in $(seq "${MAVRILO_RACE_RUNS:-51}"); do
-    StartXServerAs "race-$run" -nolisten tcp
+    StartXServerAs "race-$run" "$(UnservedDisplay $((5000 + RANDOM % 4000)))" -nolisten tcp
     Race $(((run - 1) % 51)) "${XSESSION_PIDS[-1]}" -u WAYLAND_DISPLAY DISPLAY="$X_DISPLAY"
     Ended "$XSESSION_DIR/race.log" "$RACE_STATUS" "the X server stopped, run $run"
 done

@@ -63,9 +63,10 @@ ProbeReport() { cat "$MAVRILO_READY_FILE"; }
 
 # Displays for the tests of the choice between them.
 
-# Prints a DISPLAY that no server serves: no socket file, no abstract socket, no lock file.
+# Prints a DISPLAY that no server serves: no socket file, no abstract socket, no lock file; the
+# first such from the number $1, if given.
 UnservedDisplay() {
-    local number=4711
+    local number=${1:-4711}
     while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ] ||
         grep -qE " @/tmp/\.X11-unix/X$number\$" /proc/net/unix; do
         number=$((number + 1))
