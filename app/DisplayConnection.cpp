@@ -86,7 +86,8 @@ const DisplayEnd* EndOf(int descriptor) {
 constexpr short kHungUp = POLLHUP | POLLRDHUP | POLLERR;
 
 // The first open descriptor that is a socket to one of the display's ends, hung up where asked,
-// or -1; polled in batches, so that a high limit on descriptors costs few calls.
+// or -1; polled in batches, so that a high limit on descriptors costs few calls. A socket takes
+// the lowest free descriptor, so none lies beyond a whole batch of closed ones.
 int Scan(bool hungUpOnly) {
     constexpr int kBatch = 128;
     pollfd batch[kBatch];
@@ -97,12 +98,16 @@ int Scan(bool hungUpOnly) {
             batch[k] = {first + k, POLLRDHUP, 0};
         if (::poll(batch, static_cast<nfds_t>(count), 0) < 0)
             return -1;
+        bool open = false;
         for (int k = 0; k < count; ++k) {
             const short seen = batch[k].revents;
+            open = open || (seen & POLLNVAL) == 0;
             if ((seen & POLLNVAL) == 0 && (!hungUpOnly || (seen & kHungUp) != 0) &&
                 EndOf(batch[k].fd) != nullptr)
                 return batch[k].fd;
         }
+        if (!open)
+            return -1;
     }
     return -1;
 }
