@@ -244,6 +244,52 @@ TEST_F(AccessibleFormTest, AnActiveWindowSaysSoWhenAssistiveTechnologyComesOn) {
         [&] { return std::ranges::find(announced, activated) != announced.end(); }, kEventWaitMs));
 }
 
+std::string Shown(const QRect& r) {
+    return QString("%1,%2 %3x%4")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
+}
+
+// Whatever a magnifier or a reader that follows the pointer is told lies within the window: each
+// part, each cell and each character, at start, in play and under the banner.
+TEST_F(AccessibleFormTest, EveryPartAndCharacterLiesInsideTheWindow) {
+    const QRect window = Tree()->rect();
+    ASSERT_FALSE(window.isEmpty());
+    const auto expectInside = [&](const char* when) {
+        std::vector<QAccessibleInterface*> nodes;
+        for (int i = 0; i < Tree()->childCount(); ++i) {
+            nodes.push_back(Tree()->child(i));
+            for (int j = 0; j < Tree()->child(i)->childCount(); ++j)
+                nodes.push_back(Tree()->child(i)->child(j));
+        }
+        for (QAccessibleInterface* node : nodes) {
+            const std::string what =
+                std::string(when) + ", " + node->text(QAccessible::Name).toStdString();
+            // The announcement has no place, so that review never reads it; nor has the banner,
+            // whose lines review reads in the cells it covers.
+            if (node->role() == QAccessible::Notification) {
+                EXPECT_TRUE(node->rect().isEmpty()) << what;
+                continue;
+            }
+            EXPECT_TRUE(window.contains(node->rect())) << what << ": " << Shown(node->rect());
+            QAccessibleTextInterface* text = node->textInterface();
+            for (int c = 0; text && c < text->characterCount(); ++c)
+                EXPECT_TRUE(node->rect().contains(text->characterRect(c)))
+                    << what << ", character " << c << ": " << Shown(text->characterRect(c));
+        }
+    };
+    expectInside("at start");
+    PressPicture();
+    PressCell(12);
+    expectInside("in play");
+    PressCell(16);
+    Tick();
+    expectInside("under the banner");
+}
+
 // A move is told by a notification that has no place on the screen, so that review, which reads
 // what lies on the screen, never reads it.
 TEST_F(AccessibleFormTest, TheAnnouncementHasNoPlaceOnTheScreen) {
@@ -278,6 +324,8 @@ struct EventCase {
     std::vector<Announcement> announced;
     QStringList parts;
     QString board;
+    // Whether Timer1 runs after it: the clock, shown or not, wakes the game only while it counts.
+    bool clockRuns;
 };
 
 const QString kSolved = "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 blank";
@@ -292,6 +340,14 @@ const QString kSolvedDeal =
 
 Announcement Renamed(QString cell) {
     return {QAccessible::NameChanged, QAccessible::Cell, std::move(cell)};
+}
+
+// A deal deals every cell, whether or not its tile changed.
+std::vector<Announcement> EveryCellRenamed(const QString& board) {
+    std::vector<Announcement> cells;
+    for (const QString& tile : board.split(' '))
+        cells.push_back(Renamed(tile));
+    return cells;
 }
 
 // A clock's tick: its text edited, and renamed, so a reader's copy of its name follows.
@@ -370,27 +426,31 @@ std::vector<EventCase> EventCases() {
          pressCell(12),
          Then({Renamed("blank"), Renamed("12")}, Told(kTwelveDown)),
          toldAfter(waiting, kTwelveDown),
-         kTwelveMoved},
-        {"a press on a tile away from the blank", {}, pressCell(1), {}, waiting, kSolved},
-        {"a press on the blank", {}, pressCell(16), {}, waiting, kSolved},
+         kTwelveMoved,
+         false},
+        {"a press on a tile away from the blank", {}, pressCell(1), {}, waiting, kSolved, false},
+        {"a press on the blank", {}, pressCell(16), {}, waiting, kSolved, false},
         {"a mouse click that moves a tile",
          {},
          clickCell15,
          Then({Renamed("blank"), Renamed("15")}, Told("15 moved right, blank at row 4, column 3")),
          toldAfter(waiting, "15 moved right, blank at row 4, column 3"),
-         "1 2 3 4 5 6 7 8 9 10 11 12 13 14 blank 15"},
-        {"the picture's press deals, and the last move's announcement leaves",
+         "1 2 3 4 5 6 7 8 9 10 11 12 13 14 blank 15",
+         false},
+        {"the picture's press deals every cell, and the last move's announcement leaves",
          {pressCell(12)},
          pressPicture,
-         Then(Then({Renamed("12"), Renamed("blank")}, Untold(kTwelveDown)), Told(kSolvedDeal)),
+         Then(Then(EveryCellRenamed(kSolved), Untold(kTwelveDown)), Told(kSolvedDeal)),
          toldAfter(waiting, kSolvedDeal),
-         kSolved},
+         kSolved,
+         true},
         {"a tick, untold",
          {pressPicture, pressCell(12)},
          tick,
          ClockEdited("00:00:1", "6 '00' '1'"),
          toldAfter({"Put the tiles in order", "", "00:00:1", kPicture}, kTwelveDown),
-         kTwelveMoved},
+         kTwelveMoved,
+         true},
         {"the tick that completes the game",
          {pressPicture},
          tick,
@@ -399,13 +459,15 @@ std::vector<EventCase> EventCases() {
                     {QAccessible::ObjectShow, QAccessible::Notification, kBanner}}),
               BannerOverCells(true)),
          completed,
-         kCovered},
+         kCovered,
+         false},
         {"a press on a tile under the banner",
          {pressPicture, tick},
          pressCell(12),
          {},
          completed,
-         kCovered},
+         kCovered,
+         false},
         {"a deal after completion",
          {pressPicture, tick},
          pressPicture,
@@ -419,7 +481,8 @@ std::vector<EventCase> EventCases() {
                    BannerOverCells(false)),
               Then(Untold(kSolvedDeal), Told(kSolvedDeal))),
          toldAfter(waiting, kSolvedDeal),
-         kSolved},
+         kSolved,
+         true},
     };
 }
 
@@ -435,6 +498,7 @@ TEST_P(AccessibleEventsTest, AreAnnouncedAndTheTreeFollows) {
     EXPECT_EQ(announced, c.announced);
     EXPECT_EQ(Parts(), c.parts);
     EXPECT_EQ(Board(), c.board);
+    EXPECT_EQ(Timer1Active(), c.clockRuns);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, AccessibleEventsTest, ::testing::ValuesIn(EventCases()));

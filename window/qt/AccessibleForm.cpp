@@ -416,6 +416,30 @@ void Send(QAccessibleEvent&& event) {
     QAccessible::updateAccessibility(&event);
 }
 
+// A text replaced in part, and the name that follows it, so that a reader's copy of the name
+// follows too.
+void SendTextEdit(QAccessibleInterface* node, const TextEdit& edit) {
+    Send(QAccessibleTextUpdateEvent(node, edit.position, ToQString(edit.removed),
+                                    ToQString(edit.inserted)));
+    Send(QAccessibleEvent(node, QAccessible::NameChanged));
+}
+
+// The announcement leaves the window if it is there, and joins it again telling the text.
+void Tell(AccessibleAnnouncement& announcement, QString text) {
+    if (announcement.Joined()) {
+        announcement.SetJoined(false);
+        Send(QAccessibleEvent(&announcement, QAccessible::ObjectHide));
+        Send(QAccessibleEvent(&announcement, QAccessible::ObjectDestroyed));
+    }
+    announcement.Tell(std::move(text));
+    // A reader that keeps the names it has read (Orca 48, through libatspi's cache) would
+    // otherwise speak the last announcement again.
+    Send(QAccessibleEvent(&announcement, QAccessible::NameChanged));
+    announcement.SetJoined(true);
+    Send(QAccessibleEvent(&announcement, QAccessible::ObjectCreated));
+    Send(QAccessibleEvent(&announcement, QAccessible::ObjectShow));
+}
+
 // Qt tells assistive technology of a window's activation only once its bridge is up; a game
 // that starts quickly may be active before, and a screen reader then never hears of it. Once
 // the bridge is up, the active window says so.
@@ -475,55 +499,34 @@ void InstallAccessibleForm() {
     static_cast<void>(installed);
 }
 
-void AnnounceChanges(FormWidget& widget, const Form& before) {
-    if (!QAccessible::isActive())
+void AnnounceReport(FormWidget& widget, const FormReport& report) {
+    if (report.kind == FormReport::Kind::Nothing || !QAccessible::isActive())
         return;
     auto* window =
         dynamic_cast<AccessibleFormWindow*>(QAccessible::queryAccessibleInterface(&widget));
     if (!window)
         return;
-    const AccessibleChanges changes = ChangesBetween(before, widget.form());
+    const AccessibleChanges changes = ChangesOf(widget.form(), report);
     for (const int k : changes.renamedCells)
         Send(QAccessibleEvent(window->Cell(k), QAccessible::NameChanged));
-    for (const auto& [part, edit] : changes.editedTexts) {
-        QAccessibleInterface* node = window->Part(part);
-        Send(QAccessibleTextUpdateEvent(node, edit.position, ToQString(edit.removed),
-                                        ToQString(edit.inserted)));
-        Send(QAccessibleEvent(node, QAccessible::NameChanged));
-    }
+    if (const auto& edit = changes.clockEdit)
+        SendTextEdit(window->Part(AccessiblePart::Clock), *edit);
     // A part that shows joins the window's children and one that hides leaves them: at-spi
     // hears of it as children added and removed.
-    for (const AccessiblePart part : changes.shown) {
-        Send(QAccessibleEvent(window->Part(part), QAccessible::ObjectCreated));
-        Send(QAccessibleEvent(window->Part(part), QAccessible::ObjectShow));
+    QAccessibleInterface* banner = window->Part(AccessiblePart::Banner);
+    if (changes.bannerShown) {
+        Send(QAccessibleEvent(banner, QAccessible::ObjectCreated));
+        Send(QAccessibleEvent(banner, QAccessible::ObjectShow));
     }
-    for (const AccessiblePart part : changes.hidden) {
-        Send(QAccessibleEvent(window->Part(part), QAccessible::ObjectHide));
-        Send(QAccessibleEvent(window->Part(part), QAccessible::ObjectDestroyed));
+    if (changes.bannerHidden) {
+        Send(QAccessibleEvent(banner, QAccessible::ObjectHide));
+        Send(QAccessibleEvent(banner, QAccessible::ObjectDestroyed));
     }
     // A cell the banner comes to cover or leaves shows another text and name.
-    for (const auto& cells : {changes.coveredCells, changes.uncoveredCells}) {
-        for (const int k : cells) {
-            Send(QAccessibleTextUpdateEvent(window->Cell(k), 0, ToQString(CellText(before, k)),
-                                            ToQString(CellText(widget.form(), k))));
-            Send(QAccessibleEvent(window->Cell(k), QAccessible::NameChanged));
-        }
-    }
-    if (changes.announcement.empty())
-        return;
-    AccessibleAnnouncement& announcement = window->Announcement();
-    if (announcement.Joined()) {
-        announcement.SetJoined(false);
-        Send(QAccessibleEvent(&announcement, QAccessible::ObjectHide));
-        Send(QAccessibleEvent(&announcement, QAccessible::ObjectDestroyed));
-    }
-    announcement.Tell(ToQString(changes.announcement));
-    // A reader that keeps the names it has read (Orca 48, through libatspi's cache) would
-    // otherwise speak the last announcement again.
-    Send(QAccessibleEvent(&announcement, QAccessible::NameChanged));
-    announcement.SetJoined(true);
-    Send(QAccessibleEvent(&announcement, QAccessible::ObjectCreated));
-    Send(QAccessibleEvent(&announcement, QAccessible::ObjectShow));
+    for (const auto& [k, edit] : changes.recoveredCells)
+        SendTextEdit(window->Cell(k), edit);
+    if (!changes.announcement.empty())
+        Tell(window->Announcement(), ToQString(changes.announcement));
 }
 
 } // namespace mavrilo
