@@ -4,6 +4,7 @@
 #include "Board.h"
 #include "WindowFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -15,6 +16,7 @@
 #include <QAccessibleEvent>
 #include <QAccessibleTableInterface>
 #include <QLoggingCategory>
+#include <QtGlobal>
 
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -35,13 +37,14 @@ struct Announcement {
     QString name{};
     QString edit{}; // a text event's position, text removed and text inserted
     bool invisible = false;
+    bool assertive = false; // Qt's own announcement, spoken at once
     friend bool operator==(const Announcement&, const Announcement&) = default;
 };
 
 void PrintTo(const Announcement& a, std::ostream* out) {
     *out << "event " << a.type << " on role " << a.role << " '" << a.name.toStdString() << "'"
          << (a.edit.isEmpty() ? "" : " edit " + a.edit.toStdString())
-         << (a.invisible ? " invisible" : "");
+         << (a.invisible ? " invisible" : "") << (a.assertive ? " assertive" : "");
 }
 
 namespace {
@@ -56,6 +59,13 @@ void Record(QAccessibleEvent* event) {
         a.name = node->text(QAccessible::Name);
         a.invisible = node->state().invisible;
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        const auto* told = static_cast<QAccessibleAnnouncementEvent*>(event);
+        a.name = told->message();
+        a.assertive = told->politeness() == QAccessible::AnnouncementPoliteness::Assertive;
+    }
+#endif
     if (event->type() == QAccessible::TextUpdated) {
         const auto* text = static_cast<QAccessibleTextUpdateEvent*>(event);
         a.edit = QString("%1 '%2' '%3'")
@@ -290,6 +300,22 @@ TEST_F(AccessibleFormTest, EveryPartAndCharacterLiesInsideTheWindow) {
     expectInside("under the banner");
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// A move is told by Qt's own announcement, at once, and the window gains no node for it.
+TEST_F(AccessibleFormTest, AMoveIsQtsOwnAnnouncement) {
+    const int parts = Tree()->childCount();
+    PressCell(12);
+    const Announcement told{QAccessible::Announcement,
+                            QAccessible::Window,
+                            "12 moved down, blank at row 3, column 4",
+                            {},
+                            false,
+                            true};
+    EXPECT_EQ(std::ranges::count(announced, told), 1);
+    EXPECT_EQ(Tree()->childCount(), parts);
+    EXPECT_FALSE(PartWith(QAccessible::Notification));
+}
+#else
 // A move is told by a notification that has no place on the screen, so that review, which reads
 // what lies on the screen, never reads it.
 TEST_F(AccessibleFormTest, TheAnnouncementHasNoPlaceOnTheScreen) {
@@ -300,6 +326,7 @@ TEST_F(AccessibleFormTest, TheAnnouncementHasNoPlaceOnTheScreen) {
     EXPECT_TRUE(told->rect().isEmpty());
     EXPECT_EQ(Tree()->indexOfChild(told), Tree()->childCount() - 1);
 }
+#endif
 
 // Qt's bridge warns of each key a screen reader took more than 100 ms to answer, and newer Qt,
 // in the bridge's category, of events a screen reader asks for that it does not send; those
@@ -356,6 +383,15 @@ std::vector<Announcement> ClockEdited(const QString& now, const QString& edit) {
             {QAccessible::NameChanged, QAccessible::StaticText, now}};
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Qt's own announcement, on the window, spoken at once; nothing joins the window or leaves it.
+std::vector<Announcement> Told(const QString& text) {
+    return {{QAccessible::Announcement, QAccessible::Window, text, {}, false, true}};
+}
+std::vector<Announcement> Untold(const QString&) {
+    return {};
+}
+#else
 // The announcement renamed to what it tells and joining the window, and leaving it.
 std::vector<Announcement> Told(const QString& text) {
     return {{QAccessible::NameChanged, QAccessible::Notification, text, {}, true},
@@ -366,6 +402,7 @@ std::vector<Announcement> Untold(const QString& text) {
     return {{QAccessible::ObjectHide, QAccessible::Notification, text, {}, true},
             {QAccessible::ObjectDestroyed, QAccessible::Notification, text, {}, true}};
 }
+#endif
 
 // The banner covering the cells of the solved board, or leaving them: each shows another text,
 // the first of a row the banner's line over it, the others nothing, and has no name under it.
@@ -414,12 +451,15 @@ std::vector<EventCase> EventCases() {
         t.Click(ControlId::Label15);
     };
     const QStringList waiting = {"Put the tiles in order", "", "00:00:00", kPicture};
-    const QStringList completed = {
-        "Put the tiles in order", kBanner, "", "00:00:1", kPicture, kSolvedDeal};
-    const auto toldAfter = [](QStringList parts, const QString& told) {
+    // The window's children, and the notification node where it tells the last sentence.
+    const auto toldAfter = [](QStringList parts, [[maybe_unused]] const QString& told) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         parts << told;
+#endif
         return parts;
     };
+    const QStringList completed =
+        toldAfter({"Put the tiles in order", kBanner, "", "00:00:1", kPicture}, kSolvedDeal);
     return {
         {"a press on a tile beside the blank",
          {},

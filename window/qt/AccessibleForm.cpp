@@ -27,6 +27,10 @@ QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+void Send(QAccessibleEvent&& event) {
+    QAccessible::updateAccessibility(&event);
+}
+
 // What every part and cell shares: the widget whose form it reads and its place in the tree. It
 // lives as long as its parent, which removes it from Qt's cache.
 class AccessibleNode : public QAccessibleInterface {
@@ -298,16 +302,30 @@ private:
 };
 
 // What the last move or deal changed, told as a notification that joins the window as it is
-// told and leaves it at the next: the one kind of news that Orca speaks from a window where
-// nothing has focus, on every Qt from 6.4 on. It has no place on the screen, so review never
-// reads it.
+// told and leaves it at the next: where Qt has no announcement of its own, the one kind of news
+// that Orca speaks from a window where nothing has focus. It has no place on the screen, so
+// review never reads it.
 class AccessibleAnnouncement final : public AccessibleNode {
 public:
     using AccessibleNode::AccessibleNode;
 
-    void Tell(QString text) { text_ = std::move(text); }
-    void SetJoined(bool joined) { joined_ = joined; }
     bool Joined() const { return joined_; }
+
+    // Leaves the window if it is there, and joins it again telling the text.
+    void Tell(QString text) {
+        if (joined_) {
+            joined_ = false;
+            Send(QAccessibleEvent(this, QAccessible::ObjectHide));
+            Send(QAccessibleEvent(this, QAccessible::ObjectDestroyed));
+        }
+        text_ = std::move(text);
+        // A reader that keeps the names it has read (Orca 48, through libatspi's cache) would
+        // otherwise speak the last announcement again.
+        Send(QAccessibleEvent(this, QAccessible::NameChanged));
+        joined_ = true;
+        Send(QAccessibleEvent(this, QAccessible::ObjectCreated));
+        Send(QAccessibleEvent(this, QAccessible::ObjectShow));
+    }
 
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? text_ : QString();
@@ -412,10 +430,6 @@ QAccessibleInterface* CreateAccessibleForm(const QString&, QObject* object) {
     return nullptr;
 }
 
-void Send(QAccessibleEvent&& event) {
-    QAccessible::updateAccessibility(&event);
-}
-
 // A text replaced in part, and the name that follows it, so that a reader's copy of the name
 // follows too.
 void SendTextEdit(QAccessibleInterface* node, const TextEdit& edit) {
@@ -424,20 +438,16 @@ void SendTextEdit(QAccessibleInterface* node, const TextEdit& edit) {
     Send(QAccessibleEvent(node, QAccessible::NameChanged));
 }
 
-// The announcement leaves the window if it is there, and joins it again telling the text.
-void Tell(AccessibleAnnouncement& announcement, QString text) {
-    if (announcement.Joined()) {
-        announcement.SetJoined(false);
-        Send(QAccessibleEvent(&announcement, QAccessible::ObjectHide));
-        Send(QAccessibleEvent(&announcement, QAccessible::ObjectDestroyed));
-    }
-    announcement.Tell(std::move(text));
-    // A reader that keeps the names it has read (Orca 48, through libatspi's cache) would
-    // otherwise speak the last announcement again.
-    Send(QAccessibleEvent(&announcement, QAccessible::NameChanged));
-    announcement.SetJoined(true);
-    Send(QAccessibleEvent(&announcement, QAccessible::ObjectCreated));
-    Send(QAccessibleEvent(&announcement, QAccessible::ObjectShow));
+// Speaks the sentence at once: by Qt's own announcement where Qt has one, AT-SPI's, which
+// Orca speaks as it comes, and by the notification node where it has not.
+void Announce(AccessibleFormWindow& window, const QString& text) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(&window, text);
+    announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    Send(std::move(announcement));
+#else
+    window.Announcement().Tell(text);
+#endif
 }
 
 // Qt tells assistive technology of a window's activation only once its bridge is up; a game
@@ -526,7 +536,7 @@ void AnnounceReport(FormWidget& widget, const FormReport& report) {
     for (const auto& [k, edit] : changes.recoveredCells)
         SendTextEdit(window->Cell(k), edit);
     if (!changes.announcement.empty())
-        Tell(window->Announcement(), ToQString(changes.announcement));
+        Announce(*window, ToQString(changes.announcement));
 }
 
 } // namespace mavrilo
