@@ -199,6 +199,10 @@ std::size_t CellTextWidth() {
     return width;
 }
 
+ControlId DrawnOver(const Form& form, int k) {
+    return IsCovered(form, k) ? *RowOver(k) : CellLabel(k);
+}
+
 std::string CellText(const Form& form, int k) {
     return CellTextAs(form, k, IsCovered(form, k));
 }

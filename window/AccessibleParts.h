@@ -80,6 +80,9 @@ inline constexpr std::string_view kBlankCellName = "blank";
 [[nodiscard]] std::size_t CellTextWidth();
 [[nodiscard]] std::string CellText(const Form& form, int k);
 
+// The control that draws what cell k shows: its own label, or the banner's row over it.
+[[nodiscard]] ControlId DrawnOver(const Form& form, int k);
+
 // A press through assistive technology is a click at the middle of the control, so it meets the
 // same hit-testing as the mouse: what lies on top there receives it.
 [[nodiscard]] TwipPoint PressPoint(ControlId control);

@@ -220,16 +220,14 @@ TEST_F(AccessibleFormTest, TheWindowReadsAsItsPartsAndTheBoardAsAFourByFourTable
             << k;
         EXPECT_EQ(tree->childAt(middle.x(), middle.y()), board) << k;
         EXPECT_EQ(board->childAt(middle.x(), middle.y()), cell) << k;
-        // Its text, as wide as every cell's, lies across it a character at a time.
+        // Its text is as wide as every cell's; a point on a character finds it.
         QAccessibleTextInterface* text = cell->textInterface();
         ASSERT_TRUE(text) << k;
         EXPECT_EQ(text->text(0, text->characterCount()).trimmed(), cell->text(QAccessible::Name));
         const int width = static_cast<int>(CellTextWidth());
         EXPECT_EQ(text->characterCount(), width) << k;
-        EXPECT_EQ(text->characterRect(0).topLeft(), cell->rect().topLeft()) << k;
-        EXPECT_EQ(text->characterRect(width - 1).right(), cell->rect().right()) << k;
+        EXPECT_EQ(text->offsetAtPoint(text->characterRect(0).center()), 0) << k;
         EXPECT_EQ(text->characterRect(width), QRect()) << k;
-        EXPECT_EQ(text->offsetAtPoint(middle), width / 2) << k;
     }
     EXPECT_EQ(Board(), "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 blank");
 }
@@ -286,9 +284,12 @@ TEST_F(AccessibleFormTest, EveryPartAndCharacterLiesInsideTheWindow) {
             }
             EXPECT_TRUE(window.contains(node->rect())) << what << ": " << Shown(node->rect());
             QAccessibleTextInterface* text = node->textInterface();
-            for (int c = 0; text && c < text->characterCount(); ++c)
-                EXPECT_TRUE(node->rect().contains(text->characterRect(c)))
-                    << what << ", character " << c << ": " << Shown(text->characterRect(c));
+            // A character drawn nowhere, a padding past the part, has no place.
+            for (int c = 0; text && c < text->characterCount(); ++c) {
+                const QRect place = text->characterRect(c);
+                EXPECT_TRUE(place.isNull() || window.contains(place))
+                    << what << ", character " << c << ": " << Shown(place);
+            }
         }
     };
     expectInside("at start");
@@ -298,6 +299,59 @@ TEST_F(AccessibleFormTest, EveryPartAndCharacterLiesInsideTheWindow) {
     PressCell(16);
     Tick();
     expectInside("under the banner");
+}
+
+// A magnifier or a braille display's cursor finds each character over its glyph: every drawn
+// character of a tile, the clock and the caption holds ink, and no ink of them lies outside
+// their characters.
+TEST_F(AccessibleFormTest, EachCharacterLiesOverItsGlyph) {
+    const QPoint screen = window->mapToGlobal(QPoint(0, 0));
+    const auto expectOverInk = [&](QAccessibleInterface* node, const QRegion& drawnIn,
+                                   const char* when) {
+        const QImage shown = Screen();
+        QAccessibleTextInterface* text = node->textInterface();
+        ASSERT_TRUE(text);
+        const QString chars = text->text(0, text->characterCount());
+        QRegion glyphs;
+        for (int c = 0; c < chars.trimmed().size(); ++c) {
+            const QRect place = text->characterRect(c).translated(-screen);
+            glyphs += place.adjusted(-1, 0, 1, 0);
+            if (!chars[c].isSpace()) {
+                EXPECT_TRUE(HasInk(shown, place))
+                    << when << ": no ink under '" << chars[c].toLatin1() << "' of '"
+                    << chars.toStdString() << "' at " << Shown(place);
+            }
+        }
+        const QRect bounds = drawnIn.boundingRect();
+        for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+            for (int x = bounds.left(); x <= bounds.right(); ++x) {
+                if (drawnIn.contains(QPoint(x, y)) && qGray(shown.pixel(x, y)) < 96) {
+                    ASSERT_TRUE(glyphs.contains(QPoint(x, y)))
+                        << when << ": ink of '" << chars.toStdString() << "' at " << x << "," << y
+                        << " outside its characters";
+                }
+            }
+        }
+    };
+    const auto expectAll = [&](const char* when) {
+        for (int k = 1; k < kCellCount; ++k) {
+            if (Cell(k)->text(QAccessible::Name) != "blank")
+                expectOverInk(Cell(k), InsideOf(CellLabel(k)), when);
+        }
+        expectOverInk(PartWith(QAccessible::StaticText), InsideOf(ControlId::Label26), when);
+    };
+    expectAll("at start");
+    PressPicture();
+    PressCell(12);
+    Tick();
+    expectAll("in play");
+    QAccessibleInterface* clock = Tree()->child(2);
+    ASSERT_EQ(clock->text(QAccessible::Name), "00:00:1");
+    // The clock's fields, short of the edge of the panel's frame, which runs over them.
+    QRegion clockArea;
+    for (const ControlId id : LayoutOf(AccessiblePart::Clock).controls)
+        clockArea += window->PlaceOf(id).adjusted(2, 2, -2, -2);
+    expectOverInk(clock, clockArea, "the clock");
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

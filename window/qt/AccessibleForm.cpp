@@ -5,7 +5,9 @@
 #include "AccessibleParts.h"
 #include "Board.h"
 #include "FormWidget.h"
+#include "PixelGeometry.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdio>
@@ -16,6 +18,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QWindow>
 
@@ -30,6 +33,13 @@ QString ToQString(std::string_view text) {
 void Send(QAccessibleEvent&& event) {
     QAccessible::updateAccessibility(&event);
 }
+
+// A control's share of a part's text: the next `length` characters, which it draws or stands
+// for.
+struct TextPiece {
+    ControlId control{};
+    qsizetype length = 0;
+};
 
 // What every part and cell shares: the widget whose form it reads and its place in the tree. It
 // lives as long as its parent, which removes it from Qt's cache.
@@ -59,6 +69,47 @@ protected:
         return rect.intersected(widget_.rect()).translated(widget_.mapToGlobal(QPoint(0, 0)));
     }
 
+    // Where each character of the text lies on the screen, laid out as it is drawn: each
+    // control's share of it in the control's font, from where the control sets its own text,
+    // within the window; characters it does not draw (a padding, "blank") after its glyphs, or
+    // from its middle where it draws nothing, and only within the part.
+    std::vector<QRect> GlyphsOf(std::span<const TextPiece> pieces, const QString& text,
+                                QRect part) const {
+        std::vector<QRect> glyphs(static_cast<std::size_t>(text.size()));
+        const QPoint screen = widget_.mapToGlobal(QPoint(0, 0));
+        const QRect window = widget_.rect().translated(screen);
+        qsizetype start = 0;
+        for (const auto& [control, length] : pieces) {
+            const ControlLayout& layout = *LayoutOf(control);
+            const QFontMetrics metrics(widget_.fonts().FontOf(control));
+            const QRect area =
+                InsideBorder(widget_.PlaceOf(control), layout.border).translated(screen);
+            const QString drawn = ToQString(form().LabelText(control));
+            const QString piece = text.mid(start, length);
+            const QString shown = piece.trimmed();
+            const qsizetype at = shown.isEmpty() ? -1 : drawn.indexOf(shown);
+            int left = area.left();
+            if (layout.alignment == Alignment::Centre)
+                left += (area.width() - metrics.horizontalAdvance(at >= 0 ? drawn : shown)) / 2;
+            if (at > 0)
+                left += metrics.horizontalAdvance(drawn.left(at));
+            const qsizetype drawnCount = at >= 0 ? shown.size() : 0;
+            for (qsizetype m = 0; m < piece.size() && start + m < text.size(); ++m) {
+                // Its advance, widened to its ink where a glyph reaches past it.
+                const int origin = left + metrics.horizontalAdvance(piece.left(m));
+                const QRect ink = metrics.boundingRect(piece[m]).translated(origin, 0);
+                const int from = std::min(origin, ink.left());
+                const int to =
+                    std::max(left + metrics.horizontalAdvance(piece.left(m + 1)), ink.right() + 1);
+                const QRect glyph = QRect(from, area.top(), to - from, metrics.height())
+                                        .intersected(m < drawnCount ? window : part);
+                glyphs[static_cast<std::size_t>(start + m)] = glyph.isEmpty() ? QRect() : glyph;
+            }
+            start += length;
+        }
+        return glyphs;
+    }
+
     // One action, Press, that clicks the control as the mouse would.
     static QStringList PressOnly() { return {QAccessibleActionInterface::pressAction()}; }
     void DoPress(const QString& action, ControlId control) const {
@@ -70,9 +121,9 @@ protected:
     QAccessibleInterface& parent_;
 };
 
-// A read-only text with no caret and no selection, one line across the rectangle it shows in,
-// its characters side by side: a reader that measures each word, as Orca's flat review does,
-// finds them all on the screen and reads them afresh each time.
+// A read-only text with no caret and no selection, each character where it is drawn: a reader
+// that measures each word, as Orca's flat review does, finds them all on the screen and reads
+// them afresh each time, and a magnifier or a braille display's cursor follows the glyphs.
 class ReadOnlyText : public QAccessibleTextInterface {
 public:
     void selection(int, int* startOffset, int* endOffset) const override {
@@ -89,19 +140,15 @@ public:
     }
     int characterCount() const override { return static_cast<int>(Text().size()); }
     QRect characterRect(int offset) const override {
-        const int count = characterCount();
-        if (offset < 0 || offset >= count)
+        const std::vector<QRect> glyphs = Glyphs();
+        if (offset < 0 || offset >= static_cast<int>(glyphs.size()))
             return {};
-        const QRect line = TextRect();
-        const int left = line.left() + line.width() * offset / count;
-        const int right = line.left() + line.width() * (offset + 1) / count;
-        return {left, line.top(), right - left, line.height()};
+        return glyphs[static_cast<std::size_t>(offset)];
     }
     int offsetAtPoint(const QPoint& point) const override {
-        const QRect line = TextRect();
-        if (!line.contains(point))
-            return -1;
-        return (point.x() - line.left()) * characterCount() / line.width();
+        const std::vector<QRect> glyphs = Glyphs();
+        const auto found = std::ranges::find_if(glyphs, [&](QRect r) { return r.contains(point); });
+        return found == glyphs.end() ? -1 : static_cast<int>(found - glyphs.begin());
     }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* startOffset, int* endOffset) const override {
@@ -112,8 +159,8 @@ public:
 
 protected:
     virtual QString Text() const = 0;
-    // On the screen, as characterRect measures.
-    virtual QRect TextRect() const = 0;
+    // Each character's place on the screen.
+    virtual std::vector<QRect> Glyphs() const = 0;
 };
 
 // A cell of the board, named by its tile; its text is what shows there, the banner's line while
@@ -163,7 +210,11 @@ public:
 
 private:
     QString Text() const override { return ToQString(CellText(form(), k_)); }
-    QRect TextRect() const override { return rect(); }
+    std::vector<QRect> Glyphs() const override {
+        const QString text = Text();
+        const std::array<TextPiece, 1> drawnBy = {{{DrawnOver(form(), k_), text.size()}}};
+        return GlyphsOf(drawnBy, text, rect());
+    }
 
     int k_;
 };
@@ -296,7 +347,14 @@ public:
 
 private:
     QString Text() const override { return ToQString(TextOf(form(), layout_.part)); }
-    QRect TextRect() const override { return rect(); }
+    // The clock's fields and colons side by side, each where it is drawn; the banner, which has
+    // no place, has none for its characters either.
+    std::vector<QRect> Glyphs() const override {
+        std::vector<TextPiece> pieces;
+        for (const ControlId id : layout_.controls)
+            pieces.push_back({id, ToQString(form().LabelText(id)).size()});
+        return GlyphsOf(pieces, Text(), rect());
+    }
 
     const AccessiblePartLayout& layout_;
 };
