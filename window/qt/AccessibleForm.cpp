@@ -359,6 +359,7 @@ private:
     const AccessiblePartLayout& layout_;
 };
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // What the last move or deal changed, told as a notification that joins the window as it is
 // told and leaves it at the next: where Qt has no announcement of its own, the one kind of news
 // that Orca speaks from a window where nothing has focus. It has no place on the screen, so
@@ -401,10 +402,11 @@ private:
     QString text_;
     bool joined_ = false;
 };
+#endif
 
-// The window: its children are the parts shown now, in reading order, and the announcement while
-// it is told. Qt asks for the window whenever it shows, whether or not assistive technology
-// runs; the parts are built only once something asks for more than the window.
+// The window: its children are the parts shown now, in reading order, and the notification
+// node while it tells. Qt asks for the window whenever it shows, whether or not assistive
+// technology runs; the parts are built only once something asks for more than the window.
 class AccessibleFormWindow final : public QAccessibleWidget {
 public:
     explicit AccessibleFormWindow(FormWidget& widget)
@@ -412,8 +414,10 @@ public:
     ~AccessibleFormWindow() override {
         for (const QAccessible::Id id : parts_)
             QAccessible::deleteAccessibleInterface(id);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         if (announcement_)
             QAccessible::deleteAccessibleInterface(announcement_);
+#endif
     }
 
     QAccessibleInterface* Part(AccessiblePart part) const {
@@ -423,13 +427,17 @@ public:
     QAccessibleInterface* Cell(int k) const {
         return static_cast<AccessibleBoard*>(Part(AccessiblePart::Board))->Cell(k);
     }
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     AccessibleAnnouncement& Announcement() const {
         Build();
         return *static_cast<AccessibleAnnouncement*>(
             QAccessible::accessibleInterface(announcement_));
     }
+#endif
 
-    int childCount() const override { return static_cast<int>(Children().size()); }
+    int childCount() const override {
+        return static_cast<int>(Children().size());
+    }
     QAccessibleInterface* child(int index) const override {
         const std::vector<QAccessibleInterface*> children = Children();
         if (index < 0 || index >= static_cast<int>(children.size()))
@@ -453,7 +461,7 @@ public:
 
 private:
     void Build() const {
-        if (announcement_)
+        if (parts_.front())
             return;
         auto& self = const_cast<AccessibleFormWindow&>(*this);
         for (const AccessiblePartLayout& layout : AccessibleParts()) {
@@ -464,22 +472,28 @@ private:
             parts_[static_cast<std::size_t>(layout.part)] =
                 QAccessible::registerAccessibleInterface(node);
         }
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         announcement_ =
             QAccessible::registerAccessibleInterface(new AccessibleAnnouncement(widget_, self));
+#endif
     }
 
     std::vector<QAccessibleInterface*> Children() const {
         std::vector<QAccessibleInterface*> children;
         for (const AccessiblePart part : ShownParts(widget_.form()))
             children.push_back(Part(part));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         if (Announcement().Joined())
             children.push_back(&Announcement());
+#endif
         return children;
     }
 
     FormWidget& widget_;
     mutable std::array<QAccessible::Id, 5> parts_{};
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     mutable QAccessible::Id announcement_ = 0;
+#endif
 };
 
 QAccessibleInterface* CreateAccessibleForm(const QString&, QObject* object) {
