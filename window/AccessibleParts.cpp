@@ -245,7 +245,7 @@ AccessibleChanges ChangesOf(const Form& form, const FormReport& report) {
     if (report.bannerShown || report.bannerHidden) {
         for (int k = 1; k <= kCellCount; ++k) {
             if (RowOver(k))
-                changes.recoveredCells.push_back(
+                changes.coveredOrUncovered.push_back(
                     {k, {0, CellTextAs(form, k, report.bannerHidden), CellText(form, k)}});
         }
     }

@@ -106,7 +106,7 @@ struct AccessibleChanges {
     bool bannerShown = false;
     bool bannerHidden = false;
     // The cells that the banner came to cover or left: each shows another text, whole.
-    std::vector<std::pair<int, TextEdit>> recoveredCells{};
+    std::vector<std::pair<int, TextEdit>> coveredOrUncovered{};
     // What a screen reader speaks at once, if anything: the move or the deal.
     std::string announcement{};
     friend bool operator==(const AccessibleChanges&, const AccessibleChanges&) = default;

@@ -605,7 +605,7 @@ void AnnounceReport(FormWidget& widget, const FormReport& report) {
         Send(QAccessibleEvent(banner, QAccessible::ObjectDestroyed));
     }
     // A cell the banner comes to cover or leaves shows another text and name.
-    for (const auto& [k, edit] : changes.recoveredCells)
+    for (const auto& [k, edit] : changes.coveredOrUncovered)
         SendTextEdit(window->Cell(k), edit);
     if (!changes.announcement.empty())
         Announce(*window, ToQString(changes.announcement));
