@@ -280,6 +280,9 @@ TEST_F(AccessibleFormTest, EveryPartAndCharacterLiesInsideTheWindow) {
             // whose lines review reads in the cells it covers.
             if (node->role() == QAccessible::Notification) {
                 EXPECT_TRUE(node->rect().isEmpty()) << what;
+                QAccessibleTextInterface* text = node->textInterface();
+                for (int c = 0; text && c < text->characterCount(); ++c)
+                    EXPECT_TRUE(text->characterRect(c).isNull()) << what << ", character " << c;
                 continue;
             }
             EXPECT_TRUE(window.contains(node->rect())) << what << ": " << Shown(node->rect());

@@ -72,10 +72,13 @@ protected:
     // Where each character of the text lies on the screen, laid out as it is drawn: each
     // control's share of it in the control's font, from where the control sets its own text,
     // within the window; characters it does not draw (a padding, "blank") after its glyphs, or
-    // from its middle where it draws nothing, and only within the part.
+    // from its middle where it draws nothing, and only within the part. A part with no place has
+    // none for its characters either.
     std::vector<QRect> GlyphsOf(std::span<const TextPiece> pieces, const QString& text,
                                 QRect part) const {
         std::vector<QRect> glyphs(static_cast<std::size_t>(text.size()));
+        if (part.isEmpty())
+            return glyphs;
         const QPoint screen = widget_.mapToGlobal(QPoint(0, 0));
         const QRect window = widget_.rect().translated(screen);
         qsizetype start = 0;
