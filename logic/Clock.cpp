@@ -53,13 +53,14 @@ bool IsSolved(const ControlOperations& controls) {
     return true;
 }
 
-void TickClock(ControlOperations& controls) {
+bool TickClock(ControlOperations& controls) {
     AdvanceClock(controls);
-    if (IsSolved(controls)) {
-        for (const ControlId row : kBannerRows)
-            controls.SetLabelVisible(row, true);
-        controls.SetTimerOn(false);
-    }
+    if (!IsSolved(controls))
+        return false;
+    for (const ControlId row : kBannerRows)
+        controls.SetLabelVisible(row, true);
+    controls.SetTimerOn(false);
+    return true;
 }
 
 } // namespace mavrilo

@@ -55,7 +55,8 @@ inline constexpr std::span<const std::string_view> kSecondsOrMinutesTexts =
 // True when cells 1 to 15 hold the tile texts of 1 to 15, compared exactly.
 [[nodiscard]] bool IsSolved(const ControlOperations& controls);
 
-// One second of play: advance the clock, then end the game if the board is solved.
-void TickClock(ControlOperations& controls);
+// One second of play: advance the clock, then end the game if the board is solved; returns
+// whether it ended the game.
+bool TickClock(ControlOperations& controls);
 
 } // namespace mavrilo

@@ -6,15 +6,16 @@
 
 namespace mavrilo {
 
-void MoveTile(ControlOperations& controls, int k) {
+int MoveTile(ControlOperations& controls, int k) {
     for (const int j : Neighbours(k)) {
         if (controls.LabelText(CellLabel(j)) == kBlank) {
             // Copy before blanking, so the tile's text is never lost.
             controls.SetLabelText(CellLabel(j), controls.LabelText(CellLabel(k)));
             controls.SetLabelText(CellLabel(k), kBlank);
-            return;
+            return j;
         }
     }
+    return 0;
 }
 
 } // namespace mavrilo

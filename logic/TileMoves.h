@@ -6,7 +6,8 @@
 
 namespace mavrilo {
 
-// Slides the tile in cell k into its blank neighbour, if it has one; otherwise changes nothing.
-void MoveTile(ControlOperations& controls, int k);
+// Slides the tile in cell k into its blank neighbour, if it has one, and returns that cell;
+// otherwise changes nothing and returns 0.
+int MoveTile(ControlOperations& controls, int k);
 
 } // namespace mavrilo

@@ -4,7 +4,6 @@
 
 #include "Banner.h"
 #include "Board.h"
-#include "FormChanges.h"
 
 #include <algorithm>
 #include <array>
@@ -59,14 +58,6 @@ std::string RowAndColumn(int k) {
     return text;
 }
 
-int BlankCell(const Form& form) {
-    for (int k = 1; k <= kCellCount; ++k) {
-        if (form.LabelText(CellLabel(k)) == kBlank)
-            return k;
-    }
-    return 0;
-}
-
 // Which way a tile went from cell `from` to the neighbouring cell `to`.
 std::string_view Direction(int from, int to) {
     if (to == from - kBoardSide)
@@ -74,6 +65,16 @@ std::string_view Direction(int from, int to) {
     if (to == from + kBoardSide)
         return "down";
     return to < from ? "left" : "right";
+}
+
+// A tile that moved from cell `from` into cell `to`, and where that left the blank.
+std::string MoveAnnouncement(const Form& form, int from, int to) {
+    std::string text = CellName(form, to);
+    text.append(" moved ");
+    text.append(Direction(from, to));
+    text.append(", blank at ");
+    text.append(RowAndColumn(from));
+    return text;
 }
 
 std::string DealAnnouncement(const Form& form) {
@@ -95,9 +96,26 @@ bool Contains(std::span<const ControlId> controls, ControlId control) {
     return std::ranges::find(controls, control) != controls.end();
 }
 
-template <typename T> void AddOnce(std::vector<T>& list, const T& item) {
-    if (std::ranges::find(list, item) == list.end())
-        list.push_back(item);
+// The banner's row drawn over cell k's middle, whether or not it shows now.
+std::optional<ControlId> RowOver(int k) {
+    const TwipPoint middle = PressPoint(CellLabel(k));
+    std::optional<ControlId> over;
+    for (const ControlId row : kBannerRows) {
+        if (LayoutOf(row)->rect.Contains(middle.x, middle.y))
+            over = row;
+    }
+    return over;
+}
+
+// Cell k's text with the banner over it or not.
+std::string CellTextAs(const Form& form, int k, bool covered) {
+    std::string text;
+    if (!covered)
+        text = CellName(form, k);
+    else if ((k - 1) % kBoardSide == 0)
+        text = form.LabelText(*RowOver(k));
+    text.resize(CellTextWidth(), ' ');
+    return text;
 }
 
 } // namespace
@@ -166,10 +184,8 @@ std::string CellName(const Form& form, int k) {
 }
 
 bool IsCovered(const Form& form, int k) {
-    const TwipPoint middle = PressPoint(CellLabel(k));
-    return std::ranges::any_of(kBannerRows, [&](ControlId row) {
-        return form.IsVisible(row) && LayoutOf(row)->rect.Contains(middle.x, middle.y);
-    });
+    const auto row = RowOver(k);
+    return row && form.IsVisible(*row);
 }
 
 std::string ShownCellName(const Form& form, int k) {
@@ -183,35 +199,12 @@ std::size_t CellTextWidth() {
     return width;
 }
 
-std::string CellText(const Form& form, int k) {
-    std::string text;
-    if (!IsCovered(form, k)) {
-        text = CellName(form, k);
-    } else if ((k - 1) % kBoardSide == 0) {
-        const TwipPoint middle = PressPoint(CellLabel(k));
-        for (const ControlId row : kBannerRows) {
-            if (LayoutOf(row)->rect.Contains(middle.x, middle.y))
-                text = form.LabelText(row);
-        }
-    }
-    text.resize(CellTextWidth(), ' ');
-    return text;
+ControlId DrawnOver(const Form& form, int k) {
+    return IsCovered(form, k) ? *RowOver(k) : CellLabel(k);
 }
 
-std::string AnnouncementBetween(const Form& before, const Form& after) {
-    // Every deal switches the timer on afresh; nothing else does.
-    if (after.TimerStarts() != before.TimerStarts())
-        return DealAnnouncement(after);
-    const int from = BlankCell(after);
-    const int to = BlankCell(before);
-    if (from == to)
-        return {};
-    std::string text = CellName(after, to);
-    text.append(" moved ");
-    text.append(Direction(from, to));
-    text.append(", blank at ");
-    text.append(RowAndColumn(from));
-    return text;
+std::string CellText(const Form& form, int k) {
+    return CellTextAs(form, k, IsCovered(form, k));
 }
 
 TwipPoint PressPoint(ControlId control) {
@@ -231,36 +224,33 @@ TextEdit EditBetween(std::string_view before, std::string_view after) {
             std::string(after.substr(prefix, after.size() - prefix - suffix))};
 }
 
-AccessibleChanges ChangesBetween(const Form& before, const Form& after) {
-    std::vector<AccessiblePart> touched;
+AccessibleChanges ChangesOf(const Form& form, const FormReport& report) {
     AccessibleChanges changes;
-    for (const ControlLook& look : ChangedLooks(before, after)) {
-        if (const auto part = PartOf(look.id))
-            AddOnce(touched, *part);
-        if (look.id <= CellLabel(kCellCount))
-            AddOnce(changes.renamedCells,
-                    static_cast<int>(IndexOf(look.id) - IndexOf(ControlId::Label1)) + 1);
+    using enum FormReport::Kind;
+    if (report.kind == Move) {
+        changes.renamedCells = {std::min(report.from, report.to), std::max(report.from, report.to)};
+        changes.announcement = MoveAnnouncement(form, report.from, report.to);
     }
-    std::ranges::sort(changes.renamedCells);
-    for (int k = 1; k <= kCellCount; ++k) {
-        const bool was = IsCovered(before, k);
-        if (!was && IsCovered(after, k))
-            changes.coveredCells.push_back(k);
-        else if (was && !IsCovered(after, k))
-            changes.uncoveredCells.push_back(k);
+    if (report.kind == Deal && !report.bannerHidden) {
+        for (int k = 1; k <= kCellCount; ++k)
+            changes.renamedCells.push_back(k);
     }
-    changes.announcement = AnnouncementBetween(before, after);
-    for (const AccessiblePart part : touched) {
-        const bool wasShown = IsShown(before, part);
-        const bool isShown = IsShown(after, part);
-        if (!wasShown && isShown)
-            changes.shown.push_back(part);
-        else if (wasShown && !isShown)
-            changes.hidden.push_back(part);
-        else if (isShown && part != AccessiblePart::Board)
-            changes.editedTexts.emplace_back(
-                part, EditBetween(TextOf(before, part), TextOf(after, part)));
+    if (report.kind == Deal || report.kind == Tick) {
+        const std::string clock = TextOf(form, AccessiblePart::Clock);
+        if (clock != report.clockWas)
+            changes.clockEdit = EditBetween(report.clockWas, clock);
     }
+    changes.bannerShown = report.bannerShown;
+    changes.bannerHidden = report.bannerHidden;
+    if (report.bannerShown || report.bannerHidden) {
+        for (int k = 1; k <= kCellCount; ++k) {
+            if (RowOver(k))
+                changes.coveredOrUncovered.push_back(
+                    {k, {0, CellTextAs(form, k, report.bannerHidden), CellText(form, k)}});
+        }
+    }
+    if (report.kind == Deal)
+        changes.announcement = DealAnnouncement(form);
     return changes;
 }
 

@@ -4,6 +4,7 @@
 
 #include "ControlId.h"
 #include "Form.h"
+#include "FormEvents.h"
 #include "Layout.h"
 
 #include <cstddef>
@@ -79,6 +80,9 @@ inline constexpr std::string_view kBlankCellName = "blank";
 [[nodiscard]] std::size_t CellTextWidth();
 [[nodiscard]] std::string CellText(const Form& form, int k);
 
+// The control that draws what cell k shows: its own label, or the banner's row over it.
+[[nodiscard]] ControlId DrawnOver(const Form& form, int k);
+
 // A press through assistive technology is a click at the middle of the control, so it meets the
 // same hit-testing as the mouse: what lies on top there receives it.
 [[nodiscard]] TwipPoint PressPoint(ControlId control);
@@ -92,24 +96,23 @@ struct TextEdit {
 };
 [[nodiscard]] TextEdit EditBetween(std::string_view before, std::string_view after);
 
-// What assistive technology must be told after an event took the form from `before` to `after`,
-// found from the controls the repaint redraws.
+// What assistive technology must be told of one event: what the event reported it did, with
+// the texts it left.
 struct AccessibleChanges {
+    // The cells that hold another tile now; a deal deals every one.
     std::vector<int> renamedCells{};
-    std::vector<std::pair<AccessiblePart, TextEdit>> editedTexts{};
-    std::vector<AccessiblePart> shown{};
-    std::vector<AccessiblePart> hidden{};
-    // The cells that the banner came to cover or left.
-    std::vector<int> coveredCells{};
-    std::vector<int> uncoveredCells{};
+    // The clock's text as the event changed it, if it did.
+    std::optional<TextEdit> clockEdit{};
+    bool bannerShown = false;
+    bool bannerHidden = false;
+    // The cells that the banner came to cover or left: each shows another text, whole.
+    std::vector<std::pair<int, TextEdit>> coveredOrUncovered{};
     // What a screen reader speaks at once, if anything: the move or the deal.
     std::string announcement{};
     friend bool operator==(const AccessibleChanges&, const AccessibleChanges&) = default;
 };
 
-// A move as the moved tile and where the blank is now; a deal as the board, row by row. Empty
-// for every other change.
-[[nodiscard]] std::string AnnouncementBetween(const Form& before, const Form& after);
-[[nodiscard]] AccessibleChanges ChangesBetween(const Form& before, const Form& after);
+// A move as the moved tile and where the blank is now; a deal as the board, row by row.
+[[nodiscard]] AccessibleChanges ChangesOf(const Form& form, const FormReport& report);
 
 } // namespace mavrilo

@@ -27,8 +27,6 @@ void Form::SetLabelVisible(ControlId label, bool visible) {
 
 void Form::SetTimerOn(bool on) {
     timerOn_ = on;
-    if (on)
-        ++timerStarts_;
 }
 
 } // namespace mavrilo

@@ -22,15 +22,11 @@ public:
 
     [[nodiscard]] bool IsVisible(ControlId id) const { return visible_[IndexOf(id)]; }
     [[nodiscard]] bool TimerOn() const { return timerOn_; }
-    // How often the rules have switched Timer1 on, even while it ran: each time starts a fresh
-    // period.
-    [[nodiscard]] unsigned TimerStarts() const { return timerStarts_; }
 
 private:
     std::array<std::string, kControlCount> texts_;
     std::array<bool, kControlCount> visible_{};
     bool timerOn_ = false;
-    unsigned timerStarts_ = 0;
 };
 
 } // namespace mavrilo

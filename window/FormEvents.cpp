@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "FormEvents.h"
 
+#include "AccessibleParts.h"
 #include "Board.h"
 #include "Clock.h"
 #include "Deal.h"
@@ -13,14 +14,21 @@ namespace mavrilo {
 
 namespace {
 
-using ClickOperation = void (*)(Form&, RandomSource&, ControlId);
+using ClickOperation = FormReport (*)(Form&, RandomSource&, ControlId);
 
-void ClickCell(Form& form, RandomSource&, ControlId cell) {
-    MoveTile(form, static_cast<int>(IndexOf(cell) - IndexOf(ControlId::Label1)) + 1);
+FormReport ClickCell(Form& form, RandomSource&, ControlId cell) {
+    const int k = static_cast<int>(IndexOf(cell) - IndexOf(ControlId::Label1)) + 1;
+    if (const int into = MoveTile(form, k))
+        return {.kind = FormReport::Kind::Move, .from = k, .to = into};
+    return {};
 }
 
-void ClickStartPicture(Form& form, RandomSource& random, ControlId) {
+FormReport ClickStartPicture(Form& form, RandomSource& random, ControlId) {
+    FormReport report{.kind = FormReport::Kind::Deal,
+                      .clockWas = TextOf(form, AccessiblePart::Clock),
+                      .bannerHidden = IsShown(form, AccessiblePart::Banner)};
     DealTiles(form, random);
+    return report;
 }
 
 constexpr std::array<ClickOperation, kControlCount> BuildClickTable() {
@@ -35,15 +43,20 @@ constexpr auto kClickTable = BuildClickTable();
 
 } // namespace
 
-void FormEvents::Click(ControlId control) {
+FormReport FormEvents::Click(ControlId control) {
     if (const ClickOperation operation = kClickTable[IndexOf(control)])
-        operation(form_, random_, control);
+        return operation(form_, random_, control);
+    return {};
 }
 
-void FormEvents::Timer() {
+FormReport FormEvents::Timer() {
     // A timeout already queued when the timer was switched off must not tick.
-    if (form_.TimerOn())
-        TickClock(form_);
+    if (!form_.TimerOn())
+        return {};
+    FormReport report{.kind = FormReport::Kind::Tick,
+                      .clockWas = TextOf(form_, AccessiblePart::Clock)};
+    report.bannerShown = TickClock(form_);
+    return report;
 }
 
 } // namespace mavrilo

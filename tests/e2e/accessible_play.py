@@ -3,8 +3,8 @@
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
 """Reads and plays the running game through AT-SPI, from outside, as a screen reader would: the
 sixteen cells in order, a Press on a tile beside the blank and on others, each move and deal
-told by a notification, a deal from the start picture, a whole game solved by Press alone, and
-the banner that it ends with."""
+told by Qt's announcement or a notification, a deal from the start picture, a whole game solved
+by Press alone, and the banner that it ends with."""
 
 import os
 import sys
@@ -102,6 +102,19 @@ def Press(accessible):
 
 def Record(event):
     events.append((event.type, event.source))
+    if event.type.startswith("object:announcement"):
+        announced.append(event.any_data)
+
+
+announced = []  # what Qt's own announcement told, where Qt has one (6.8 on)
+
+
+def Told(text):
+    """Whether the game told the text: by Qt's announcement, or by a notification that shows."""
+    if text in announced:
+        return True
+    node = Notification(frame, text)
+    return bool(node and EventsFrom("object:state-changed:showing", [node]))
 
 
 def Notification(frame, name):
@@ -114,7 +127,8 @@ def EventsFrom(kind, sources):
 
 
 pyatspi.Registry.registerEventListener(Record, "object:property-change:accessible-name",
-                                       "object:text-changed", "object:state-changed:showing")
+                                       "object:text-changed", "object:state-changed:showing",
+                                       "object:announcement")
 frame = WaitFor("the game's window in the accessible tree", FindFrame)
 
 # The window at start: the caption, the board in order, the clock, the picture; no banner.
@@ -154,8 +168,7 @@ if Names(board) != moved:
 WaitFor("the two cells' renaming after a move",
         lambda: len(EventsFrom("object:property-change:accessible-name",
                                [cells[11], cells[15]])) == 2)
-told = WaitFor("the move told", lambda: Notification(frame, "12 moved down, blank at row 3, column 4"))
-WaitFor("the move's notification showing", lambda: EventsFrom("object:state-changed:showing", [told]))
+WaitFor("the move told", lambda: Told("12 moved down, blank at row 3, column 4"))
 
 # The picture's Press deals and starts the clock.
 Press(picture)
@@ -201,5 +214,5 @@ if Notification(frame, BANNER):
     Fail("the banner stayed after a new deal")
 names = Names(board)
 rows = " ".join(f"Row {r + 1}: {' '.join(names[r * SIDE:(r + 1) * SIDE])}." for r in range(SIDE))
-WaitFor("the deal told, row by row", lambda: Notification(frame, "New game. " + rows))
+WaitFor("the deal told, row by row", lambda: Told("New game. " + rows))
 print("the accessible tree reads and plays the game")

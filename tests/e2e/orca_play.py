@@ -32,9 +32,12 @@ BANNER_LINES = ["Well done!!!", "You finished this", "game.", "Try agein!"]
 WAIT_S = 60
 # Orca 43 writes the voice right after the utterance, Orca 48 after a space.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?[\[{]")
-DEAL = re.compile(r"notification New game\. " +
+# A move or a deal is told by a notification, or, where Qt has one, by its own announcement,
+# which Orca speaks as the sentence alone.
+DEAL = re.compile(r"^(?:notification )?New game\. " +
                   r" ".join(rf"Row {r}: (\S+) (\S+) (\S+) (\S+)\." for r in range(1, 5)))
-MOVE = re.compile(r"notification (\d+) moved (up|down|left|right), blank at row (\d), column (\d)")
+MOVE = re.compile(r"^(?:notification )?(\d+) moved (up|down|left|right), blank at row (\d), "
+                  r"column (\d)")
 TIME = re.compile(r"^Time \d\d:\d\d?:\d\d?\.?$")
 
 log = open(sys.argv[1], encoding="utf-8", errors="replace")
@@ -187,7 +190,8 @@ def AnyLine(utterance):
     """What review speaks for a key: neither the key's own echo nor a notification, which may
     come at any time, as the banner does at the tick after the last move."""
     return (utterance.strip() not in ("", "slash") and not utterance.startswith("notification ")
-            and not TIME.search(utterance))
+            and not TIME.search(utterance) and not MOVE.search(utterance)
+            and not DEAL.search(utterance))
 
 
 class Review:
@@ -353,6 +357,10 @@ while released + releases_lost < pressed:
     Heard()
     time.sleep(0.05)
 
+# Each move and each deal is spoken once.
+told = [u for u in said if MOVE.search(u) or DEAL.search(u)]
+if len(told) != len(moves) + 2:
+    Fail(f"Orca spoke {len(told)} moves and deals, for {len(moves)} moves and 2 deals")
 print("Orca said, in order:\n  " + "\n  ".join(said))
 print(f"a whole game played through Orca alone, {len(moves)} moves")
 if lost:

@@ -132,7 +132,7 @@ TEST(TickClock, OnASolvedBoardAdvancesThenShowsTheBannerInOrderThenStops) {
     SetClock(controls, {"00", "2", "14"});
     controls.Log().clear();
 
-    TickClock(controls);
+    EXPECT_TRUE(TickClock(controls)) << "the tick ended the game";
 
     EXPECT_EQ(ReadClock(controls), (ClockReading{"00", "2", "15"}));
     EXPECT_FALSE(controls.TimerOn());
@@ -149,7 +149,7 @@ TEST(TickClock, ABoardSolvedAndChangedAgainBeforeTheTickIsNotReported) {
     std::swap(cells[11], cells[15]); // the 12 slid down again
     controls.SetBoard(cells);
 
-    TickClock(controls);
+    EXPECT_FALSE(TickClock(controls));
 
     EXPECT_TRUE(controls.TimerOn());
     for (const ControlId row : kBannerRows)

@@ -47,9 +47,10 @@ TEST_P(MoveTileCases, SlidesOnlyATileBesideTheBlank) {
     const Board before = BlankAt(c.blank);
     controls.SetBoard(before);
 
-    MoveTile(controls, c.clicked);
+    const int into = MoveTile(controls, c.clicked);
 
     EXPECT_EQ(controls.Board(), c.moves ? Swapped(before, c.blank, c.clicked) : before);
+    EXPECT_EQ(into, c.moves ? c.blank : 0) << "the cell the tile moved into";
 }
 
 INSTANTIATE_TEST_SUITE_P(

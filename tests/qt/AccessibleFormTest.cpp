@@ -4,6 +4,7 @@
 #include "Board.h"
 #include "WindowFixture.h"
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <vector>
@@ -34,13 +35,14 @@ struct Announcement {
     QString name{};
     QString edit{}; // a text event's position, text removed and text inserted
     bool invisible = false;
+    bool assertive = false; // Qt's own announcement, spoken at once
     friend bool operator==(const Announcement&, const Announcement&) = default;
 };
 
 void PrintTo(const Announcement& a, std::ostream* out) {
     *out << "event " << a.type << " on role " << a.role << " '" << a.name.toStdString() << "'"
          << (a.edit.isEmpty() ? "" : " edit " + a.edit.toStdString())
-         << (a.invisible ? " invisible" : "");
+         << (a.invisible ? " invisible" : "") << (a.assertive ? " assertive" : "");
 }
 
 namespace {
@@ -55,6 +57,13 @@ void Record(QAccessibleEvent* event) {
         a.name = node->text(QAccessible::Name);
         a.invisible = node->state().invisible;
     }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        const auto* told = static_cast<QAccessibleAnnouncementEvent*>(event);
+        a.name = told->message();
+        a.assertive = told->politeness() == QAccessible::AnnouncementPoliteness::Assertive;
+    }
+#endif
     if (event->type() == QAccessible::TextUpdated) {
         const auto* text = static_cast<QAccessibleTextUpdateEvent*>(event);
         a.edit = QString("%1 '%2' '%3'")
@@ -192,16 +201,14 @@ TEST_F(AccessibleFormTest, TheWindowReadsAsItsPartsAndTheBoardAsAFourByFourTable
             << k;
         EXPECT_EQ(tree->childAt(middle.x(), middle.y()), board) << k;
         EXPECT_EQ(board->childAt(middle.x(), middle.y()), cell) << k;
-        // Its text, as wide as every cell's, lies across it a character at a time.
+        // Its text is as wide as every cell's; a point on a character finds it.
         QAccessibleTextInterface* text = cell->textInterface();
         ASSERT_TRUE(text) << k;
         EXPECT_EQ(text->text(0, text->characterCount()).trimmed(), cell->text(QAccessible::Name));
         const int width = static_cast<int>(CellTextWidth());
         EXPECT_EQ(text->characterCount(), width) << k;
-        EXPECT_EQ(text->characterRect(0).topLeft(), cell->rect().topLeft()) << k;
-        EXPECT_EQ(text->characterRect(width - 1).right(), cell->rect().right()) << k;
+        EXPECT_EQ(text->offsetAtPoint(text->characterRect(0).center()), 0) << k;
         EXPECT_EQ(text->characterRect(width), QRect()) << k;
-        EXPECT_EQ(text->offsetAtPoint(middle), width / 2) << k;
     }
     EXPECT_EQ(Board(), "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 blank");
 }
@@ -226,6 +233,127 @@ TEST_F(AccessibleFormTest, AnActiveWindowSaysSoWhenAssistiveTechnologyComesOn) {
         [&] { return std::ranges::find(announced, activated) != announced.end(); }, kEventWaitMs));
 }
 
+std::string Shown(const QRect& r) {
+    return QString("%1,%2 %3x%4")
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height())
+        .toStdString();
+}
+
+// Whatever a magnifier or a reader that follows the pointer is told lies within the window: each
+// part, each cell and each character, at start, in play and under the banner.
+TEST_F(AccessibleFormTest, EveryPartAndCharacterLiesInsideTheWindow) {
+    const QRect window = Tree()->rect();
+    ASSERT_FALSE(window.isEmpty());
+    const auto expectInside = [&](const char* when) {
+        std::vector<QAccessibleInterface*> nodes;
+        for (int i = 0; i < Tree()->childCount(); ++i) {
+            nodes.push_back(Tree()->child(i));
+            for (int j = 0; j < Tree()->child(i)->childCount(); ++j)
+                nodes.push_back(Tree()->child(i)->child(j));
+        }
+        for (QAccessibleInterface* node : nodes) {
+            const std::string what =
+                std::string(when) + ", " + node->text(QAccessible::Name).toStdString();
+            // The announcement has no place, so that review never reads it; nor has the banner,
+            // whose lines review reads in the cells it covers.
+            if (node->role() == QAccessible::Notification) {
+                EXPECT_TRUE(node->rect().isEmpty()) << what;
+                QAccessibleTextInterface* text = node->textInterface();
+                for (int c = 0; text && c < text->characterCount(); ++c)
+                    EXPECT_TRUE(text->characterRect(c).isNull()) << what << ", character " << c;
+                continue;
+            }
+            EXPECT_TRUE(window.contains(node->rect())) << what << ": " << Shown(node->rect());
+            QAccessibleTextInterface* text = node->textInterface();
+            // A character drawn nowhere, a padding past the part, has no place.
+            for (int c = 0; text && c < text->characterCount(); ++c) {
+                const QRect place = text->characterRect(c);
+                EXPECT_TRUE(place.isNull() || window.contains(place))
+                    << what << ", character " << c << ": " << Shown(place);
+            }
+        }
+    };
+    expectInside("at start");
+    PressPicture();
+    PressCell(12);
+    expectInside("in play");
+    PressCell(16);
+    Tick();
+    expectInside("under the banner");
+}
+
+// A magnifier or a braille display's cursor finds each character over its glyph: every drawn
+// character of a tile, the clock and the caption holds ink, and no ink of them lies outside
+// their characters.
+TEST_F(AccessibleFormTest, EachCharacterLiesOverItsGlyph) {
+    const QPoint screen = window->mapToGlobal(QPoint(0, 0));
+    const auto expectOverInk = [&](QAccessibleInterface* node, const QRegion& drawnIn,
+                                   const char* when) {
+        const QImage shown = Screen();
+        QAccessibleTextInterface* text = node->textInterface();
+        ASSERT_TRUE(text);
+        const QString chars = text->text(0, text->characterCount());
+        QRegion glyphs;
+        for (int c = 0; c < chars.trimmed().size(); ++c) {
+            const QRect place = text->characterRect(c).translated(-screen);
+            glyphs += place.adjusted(-1, 0, 1, 0);
+            if (!chars[c].isSpace()) {
+                EXPECT_TRUE(HasInk(shown, place))
+                    << when << ": no ink under '" << chars[c].toLatin1() << "' of '"
+                    << chars.toStdString() << "' at " << Shown(place);
+            }
+        }
+        const QRect bounds = drawnIn.boundingRect();
+        for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+            for (int x = bounds.left(); x <= bounds.right(); ++x) {
+                if (drawnIn.contains(QPoint(x, y)) && qGray(shown.pixel(x, y)) < 96) {
+                    ASSERT_TRUE(glyphs.contains(QPoint(x, y)))
+                        << when << ": ink of '" << chars.toStdString() << "' at " << x << "," << y
+                        << " outside its characters";
+                }
+            }
+        }
+    };
+    const auto expectAll = [&](const char* when) {
+        for (int k = 1; k < kCellCount; ++k) {
+            if (Cell(k)->text(QAccessible::Name) != "blank")
+                expectOverInk(Cell(k), InsideOf(CellLabel(k)), when);
+        }
+        expectOverInk(PartWith(QAccessible::StaticText), InsideOf(ControlId::Label26), when);
+    };
+    expectAll("at start");
+    PressPicture();
+    PressCell(12);
+    Tick();
+    expectAll("in play");
+    QAccessibleInterface* clock = Tree()->child(2);
+    ASSERT_EQ(clock->text(QAccessible::Name), "00:00:1");
+    // The clock's fields, short of the edge of the panel's frame, which runs over them.
+    QRegion clockArea;
+    for (const ControlId id : LayoutOf(AccessiblePart::Clock).controls)
+        clockArea += window->PlaceOf(id).adjusted(2, 2, -2, -2);
+    expectOverInk(clock, clockArea, "the clock");
+}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// A move is told by Qt's own announcement, at once, and the window gains no node for it.
+TEST_F(AccessibleFormTest, AMoveIsQtsOwnAnnouncement) {
+    const int parts = Tree()->childCount();
+    PressCell(12);
+    const Announcement told{QAccessible::Announcement,
+                            QAccessible::Window,
+                            "12 moved down, blank at row 3, column 4",
+                            {},
+                            false,
+                            true};
+    EXPECT_EQ(std::ranges::count(announced, told), 1);
+    EXPECT_EQ(Tree()->childCount(), parts);
+    EXPECT_FALSE(PartWith(QAccessible::Notification));
+}
+#else
 // A move is told by a notification that has no place on the screen, so that review, which reads
 // what lies on the screen, never reads it.
 TEST_F(AccessibleFormTest, TheAnnouncementHasNoPlaceOnTheScreen) {
@@ -236,6 +364,7 @@ TEST_F(AccessibleFormTest, TheAnnouncementHasNoPlaceOnTheScreen) {
     EXPECT_TRUE(told->rect().isEmpty());
     EXPECT_EQ(Tree()->indexOfChild(told), Tree()->childCount() - 1);
 }
+#endif
 
 using Step = std::function<void(AccessibleFormTest&)>;
 
@@ -246,6 +375,8 @@ struct EventCase {
     std::vector<Announcement> announced;
     QStringList parts;
     QString board;
+    // Whether Timer1 runs after it: the clock, shown or not, wakes the game only while it counts.
+    bool clockRuns;
 };
 
 const QString kSolved = "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 blank";
@@ -262,12 +393,29 @@ Announcement Renamed(QString cell) {
     return {QAccessible::NameChanged, QAccessible::Cell, std::move(cell)};
 }
 
+// A deal deals every cell, whether or not its tile changed.
+std::vector<Announcement> EveryCellRenamed(const QString& board) {
+    std::vector<Announcement> cells;
+    for (const QString& tile : board.split(' '))
+        cells.push_back(Renamed(tile));
+    return cells;
+}
+
 // A clock's tick: its text edited, and renamed, so a reader's copy of its name follows.
 std::vector<Announcement> ClockEdited(const QString& now, const QString& edit) {
     return {{QAccessible::TextUpdated, QAccessible::StaticText, now, edit},
             {QAccessible::NameChanged, QAccessible::StaticText, now}};
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Qt's own announcement, on the window, spoken at once; nothing joins the window or leaves it.
+std::vector<Announcement> Told(const QString& text) {
+    return {{QAccessible::Announcement, QAccessible::Window, text, {}, false, true}};
+}
+std::vector<Announcement> Untold(const QString&) {
+    return {};
+}
+#else
 // The announcement renamed to what it tells and joining the window, and leaving it.
 std::vector<Announcement> Told(const QString& text) {
     return {{QAccessible::NameChanged, QAccessible::Notification, text, {}, true},
@@ -278,6 +426,7 @@ std::vector<Announcement> Untold(const QString& text) {
     return {{QAccessible::ObjectHide, QAccessible::Notification, text, {}, true},
             {QAccessible::ObjectDestroyed, QAccessible::Notification, text, {}, true}};
 }
+#endif
 
 // The banner covering the cells of the solved board, or leaving them: each shows another text,
 // the first of a row the banner's line over it, the others nothing, and has no name under it.
@@ -326,39 +475,46 @@ std::vector<EventCase> EventCases() {
         t.Click(ControlId::Label15);
     };
     const QStringList waiting = {"Put the tiles in order", "", "00:00:00", kPicture};
-    const QStringList completed = {
-        "Put the tiles in order", kBanner, "", "00:00:1", kPicture, kSolvedDeal};
-    const auto toldAfter = [](QStringList parts, const QString& told) {
+    // The window's children, and the notification node where it tells the last sentence.
+    const auto toldAfter = [](QStringList parts, [[maybe_unused]] const QString& told) {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         parts << told;
+#endif
         return parts;
     };
+    const QStringList completed =
+        toldAfter({"Put the tiles in order", kBanner, "", "00:00:1", kPicture}, kSolvedDeal);
     return {
         {"a press on a tile beside the blank",
          {},
          pressCell(12),
          Then({Renamed("blank"), Renamed("12")}, Told(kTwelveDown)),
          toldAfter(waiting, kTwelveDown),
-         kTwelveMoved},
-        {"a press on a tile away from the blank", {}, pressCell(1), {}, waiting, kSolved},
-        {"a press on the blank", {}, pressCell(16), {}, waiting, kSolved},
+         kTwelveMoved,
+         false},
+        {"a press on a tile away from the blank", {}, pressCell(1), {}, waiting, kSolved, false},
+        {"a press on the blank", {}, pressCell(16), {}, waiting, kSolved, false},
         {"a mouse click that moves a tile",
          {},
          clickCell15,
          Then({Renamed("blank"), Renamed("15")}, Told("15 moved right, blank at row 4, column 3")),
          toldAfter(waiting, "15 moved right, blank at row 4, column 3"),
-         "1 2 3 4 5 6 7 8 9 10 11 12 13 14 blank 15"},
-        {"the picture's press deals, and the last move's announcement leaves",
+         "1 2 3 4 5 6 7 8 9 10 11 12 13 14 blank 15",
+         false},
+        {"the picture's press deals every cell, and the last move's announcement leaves",
          {pressCell(12)},
          pressPicture,
-         Then(Then({Renamed("12"), Renamed("blank")}, Untold(kTwelveDown)), Told(kSolvedDeal)),
+         Then(Then(EveryCellRenamed(kSolved), Untold(kTwelveDown)), Told(kSolvedDeal)),
          toldAfter(waiting, kSolvedDeal),
-         kSolved},
+         kSolved,
+         true},
         {"a tick, untold",
          {pressPicture, pressCell(12)},
          tick,
          ClockEdited("00:00:1", "6 '00' '1'"),
          toldAfter({"Put the tiles in order", "", "00:00:1", kPicture}, kTwelveDown),
-         kTwelveMoved},
+         kTwelveMoved,
+         true},
         {"the tick that completes the game",
          {pressPicture},
          tick,
@@ -367,13 +523,15 @@ std::vector<EventCase> EventCases() {
                     {QAccessible::ObjectShow, QAccessible::Notification, kBanner}}),
               BannerOverCells(true)),
          completed,
-         kCovered},
+         kCovered,
+         false},
         {"a press on a tile under the banner",
          {pressPicture, tick},
          pressCell(12),
          {},
          completed,
-         kCovered},
+         kCovered,
+         false},
         {"a deal after completion",
          {pressPicture, tick},
          pressPicture,
@@ -387,7 +545,8 @@ std::vector<EventCase> EventCases() {
                    BannerOverCells(false)),
               Then(Untold(kSolvedDeal), Told(kSolvedDeal))),
          toldAfter(waiting, kSolvedDeal),
-         kSolved},
+         kSolved,
+         true},
     };
 }
 
@@ -403,6 +562,7 @@ TEST_P(AccessibleEventsTest, AreAnnouncedAndTheTreeFollows) {
     EXPECT_EQ(announced, c.announced);
     EXPECT_EQ(Parts(), c.parts);
     EXPECT_EQ(Board(), c.board);
+    EXPECT_EQ(Timer1Active(), c.clockRuns);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, AccessibleEventsTest, ::testing::ValuesIn(EventCases()));

@@ -5,6 +5,7 @@
 #include "Board.h"
 #include "Clock.h"
 #include "Deal.h"
+#include "FormEvents.h"
 #include "GridTextMeasure.h"
 #include "HitTest.h"
 #include "RecordingControls.h"
@@ -161,35 +162,6 @@ TEST(AccessibleParts, CellTextsAreWhatShowsThereAtOneWidth) {
     }
 }
 
-TEST(AccessibleParts, AMoveOrADealIsAnnouncedAndNothingElse) {
-    const struct {
-        const char* what;
-        FormChange state;
-        FormChange event;
-        std::string announcement;
-    } cases[] = {
-        {"a tile down", Nothing, Unsolved, "12 moved down, blank at row 3, column 4"},
-        {"a tile right", Nothing, [](Form& f) { MoveTile(f, 15); },
-         "15 moved right, blank at row 4, column 3"},
-        {"a tile up", Unsolved, [](Form& f) { MoveTile(f, 16); },
-         "12 moved up, blank at row 4, column 4"},
-        {"a tile left", [](Form& f) { MoveTile(f, 15); }, [](Form& f) { MoveTile(f, 16); },
-         "15 moved left, blank at row 4, column 4"},
-        {"a move refused", Nothing, [](Form& f) { MoveTile(f, 1); }, ""},
-        {"a tick", Unsolved, Tick, ""},
-        {"the tick that completes", Nothing, Tick, ""},
-        {"a deal, row by row, even of the board it was", Nothing, DealSolved,
-         "New game. Row 1: 1 2 3 4. Row 2: 5 6 7 8. Row 3: 9 10 11 12. Row 4: 13 14 15 blank."},
-    };
-    for (const auto& c : cases) {
-        Form before;
-        c.state(before);
-        Form after = before;
-        c.event(after);
-        EXPECT_EQ(AnnouncementBetween(before, after), c.announcement) << c.what;
-    }
-}
-
 TEST(AccessibleParts, TheBannerIsAPartOnlyWhileItShows) {
     using enum AccessiblePart;
     Form form;
@@ -255,59 +227,96 @@ TEST(AccessibleParts, AnEditIsTheSmallestSpanThatDiffers) {
         EXPECT_EQ(EditBetween(c.before, c.after), c.edit) << c.before << " -> " << c.after;
 }
 
-TEST(AccessibleParts, ChangesAreWhatAScreenReaderMustBeTold) {
-    using enum AccessiblePart;
+// What a screen reader is told of each event comes from what the event reported it did.
+TEST(AccessibleParts, ChangesAreWhatTheEventReportedAndAScreenReaderMustBeTold) {
+    // The event: a click on the control, or with none Timer1's tick.
+    const std::optional<ControlId> pressPicture = ControlId::Image1;
+    const std::optional<ControlId> tick;
+    const auto press = [](int k) {
+        return std::optional(CellLabel(k));
+    };
     std::vector<int> all;
     for (int k = 1; k <= kCellCount; ++k)
         all.push_back(k);
     const std::string solvedDeal =
         "New game. Row 1: 1 2 3 4. Row 2: 5 6 7 8. Row 3: 9 10 11 12. Row 4: 13 14 15 blank.";
+    const auto padded = [](std::string text) {
+        text.resize(CellTextWidth(), ' ');
+        return text;
+    };
+    // The banner's line over each cell, the first of a board row showing it, and the tile there.
+    const std::vector<std::string> lines = {"Well done!!!", "You finished this", "game.",
+                                            "Try agein!"};
+    const auto overCells = [&](bool covering) {
+        std::vector<std::pair<int, TextEdit>> cells;
+        for (const int k : all) {
+            const std::string tile = padded(k == kCellCount ? "blank" : std::to_string(k));
+            const std::string over =
+                padded((k - 1) % kBoardSide == 0 ? lines[static_cast<std::size_t>(k - 1) / 4] : "");
+            cells.push_back({k, covering ? TextEdit{0, tile, over} : TextEdit{0, over, tile}});
+        }
+        return cells;
+    };
     const struct {
         const char* what;
         FormChange state;
-        FormChange event;
+        std::optional<ControlId> click;
         AccessibleChanges changes;
     } cases[] = {
-        {"nothing", Nothing, Nothing, {}},
-        {"a move renames two cells and is told",
+        {"a move down renames two cells and is told",
          Nothing,
-         Unsolved,
+         press(12),
          {.renamedCells = {12, 16}, .announcement = "12 moved down, blank at row 3, column 4"}},
-        {"a move refused", Nothing, [](Form& f) { MoveTile(f, 1); }, {}},
-        {"a tick edits the clock's end",
-         Unsolved,
-         Tick,
-         {.editedTexts = {{Clock, {6, "00", "1"}}}}},
-        {"a tick into a new minute",
-         LastSecondOfAMinute,
-         Tick,
-         {.editedTexts = {{Clock, {3, "00:59", "1:00"}}}}},
-        {"the tick that completes shows the banner over every cell",
+        {"a move right",
          Nothing,
-         Tick,
-         {.editedTexts = {{Clock, {6, "00", "1"}}}, .shown = {Banner}, .coveredCells = all}},
+         press(15),
+         {.renamedCells = {15, 16}, .announcement = "15 moved right, blank at row 4, column 3"}},
+        {"a move up",
+         Unsolved,
+         press(16),
+         {.renamedCells = {12, 16}, .announcement = "12 moved up, blank at row 4, column 4"}},
+        {"a move left",
+         [](Form& f) { MoveTile(f, 15); },
+         press(16),
+         {.renamedCells = {15, 16}, .announcement = "15 moved left, blank at row 4, column 4"}},
+        {"a move refused", Nothing, press(1), {}},
+        {"a tick before any deal", Nothing, tick, {}},
+        {"a tick edits the clock's end",
+         [](Form& f) { Unsolved(f), f.SetTimerOn(true); },
+         tick,
+         {.clockEdit = TextEdit{6, "00", "1"}}},
+        {"a tick into a new minute",
+         [](Form& f) { LastSecondOfAMinute(f), f.SetTimerOn(true); },
+         tick,
+         {.clockEdit = TextEdit{3, "00:59", "1:00"}}},
+        {"the tick that completes shows the banner over every cell",
+         [](Form& f) { f.SetTimerOn(true); },
+         tick,
+         {.clockEdit = TextEdit{6, "00", "1"},
+          .bannerShown = true,
+          .coveredOrUncovered = overCells(true)}},
         {"a deal after completion hides it, uncovers the cells and sets the clock back",
          Completed,
-         DealSolved,
-         {.editedTexts = {{Clock, {6, "1", "00"}}},
-          .hidden = {Banner},
-          .uncoveredCells = all,
+         pressPicture,
+         {.clockEdit = TextEdit{6, "1", "00"},
+          .bannerHidden = true,
+          .coveredOrUncovered = overCells(false),
           .announcement = solvedDeal}},
-        {"a deal of a new order renames the cells that differ",
+        {"a deal renames every cell, even of the board it was, and leaves a clock at zero",
          Unsolved,
-         DealSolved,
-         {.renamedCells = {12, 16}, .announcement = solvedDeal}},
-        {"the hidden scratch label",
-         Nothing,
-         [](Form& f) { f.SetLabelText(ControlId::Label24, "7"); },
-         {}},
+         pressPicture,
+         {.renamedCells = all, .announcement = solvedDeal}},
     };
     for (const auto& c : cases) {
-        Form before;
-        c.state(before);
-        Form after = before;
-        c.event(after);
-        EXPECT_EQ(ChangesBetween(before, after), c.changes) << c.what;
+        Form form;
+        c.state(form);
+        std::vector<float> values;
+        for (int n = 1; n <= kTileCount; ++n)
+            values.push_back(testing::ValueDrawing(n));
+        testing::ScriptedRandom random(std::move(values));
+        FormEvents events(form, random);
+        const FormReport report = c.click ? events.Click(*c.click) : events.Timer();
+        EXPECT_EQ(ChangesOf(form, report), c.changes) << c.what;
     }
 }
 

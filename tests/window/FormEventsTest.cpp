@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "FormEvents.h"
+#include "AccessibleParts.h"
 #include "Banner.h"
 #include "Board.h"
 #include "GridTextMeasure.h"
@@ -9,12 +10,21 @@
 #include "ScriptedRandom.h"
 
 #include <algorithm>
+#include <optional>
+#include <ostream>
 #include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 namespace mavrilo {
+
+void PrintTo(const FormReport& r, std::ostream* out) {
+    *out << "kind " << static_cast<int>(r.kind) << " from " << r.from << " to " << r.to
+         << " clock was '" << r.clockWas << "'" << (r.bannerShown ? " banner shown" : "")
+         << (r.bannerHidden ? " banner hidden" : "");
+}
+
 namespace {
 
 using testing::FixedSeedRandom;
@@ -145,34 +155,78 @@ TEST(FormEvents, ADealThatComesOutSolvedIsReportedAtTheFirstTick) {
     EXPECT_FALSE(form.TimerOn());
 }
 
-// Long random runs of clicks anywhere, deals and ticks: the board always holds each tile once
-// and one blank.
-TEST(FormEvents, RandomEventsKeepEveryTileOnceAndOneBlank) {
+// What an event should report, found the long way: from the form before and after it.
+FormReport ReportFromTheForms(std::optional<ControlId> clicked, const Form& before,
+                              const Form& after) {
+    const std::string clockWas = TextOf(before, AccessiblePart::Clock);
+    if (!clicked) {
+        if (!before.TimerOn())
+            return {};
+        return {.kind = FormReport::Kind::Tick,
+                .clockWas = clockWas,
+                .bannerShown = !IsShown(before, AccessiblePart::Banner) &&
+                               IsShown(after, AccessiblePart::Banner)};
+    }
+    if (*clicked == ControlId::Image1)
+        return {.kind = FormReport::Kind::Deal,
+                .clockWas = clockWas,
+                .bannerHidden = IsShown(before, AccessiblePart::Banner)};
+    FormReport move{.kind = FormReport::Kind::Move};
+    for (int k = 1; k <= kCellCount; ++k) {
+        const std::string was = before.LabelText(CellLabel(k));
+        const std::string is = after.LabelText(CellLabel(k));
+        if (was != is)
+            (is.empty() ? move.from : move.to) = k;
+    }
+    return move.from ? move : FormReport{};
+}
+
+// Long random runs of clicks anywhere, deals and ticks, now and then on a board made solved: the
+// board always holds each tile once and one blank, and every event says what it did: the tile's
+// two cells, a deal and whether it hid the banner, a tick and whether it showed it, each with
+// the clock as it was; nothing where it did nothing.
+TEST(FormEvents, RandomEventsKeepEveryTileOnceAndReportWhatTheyDid) {
     Form form;
     FixedSeedRandom random(11);
     FormEvents events(form, random);
     std::mt19937 engine(5);
-    std::uniform_int_distribution<int> kind(0, 9);
+    std::uniform_int_distribution<int> kind(0, 19);
     std::uniform_int_distribution<std::size_t> control(0, kControlCount - 1);
     std::uniform_int_distribution<int> x(-100, 5000);
     std::uniform_int_distribution<int> y(-100, 6100);
     auto sortedSolved = testing::SolvedBoard();
     std::ranges::sort(sortedSolved);
-
+    int moves = 0;
+    int completions = 0;
     for (int event = 0; event < 50000; ++event) {
         const int k = kind(engine);
+        std::optional<ControlId> clicked;
+        // 0 deals, 1 ticks, 2 to 9 click a control, the rest click anywhere.
         if (k == 0)
-            events.Click(ControlId::Image1);
-        else if (k == 1)
-            events.Timer();
-        else if (k < 6)
-            events.Click(static_cast<ControlId>(control(engine)));
-        else
-            ClickAt(events, form, {x(engine), y(engine)});
+            clicked = ControlId::Image1;
+        else if (k >= 10)
+            clicked = ControlAt(form, {x(engine), y(engine)}, testing::GridTextMeasure());
+        else if (k > 1)
+            clicked = static_cast<ControlId>(control(engine));
+        // Now and then a solved board before a tick, so that ticks complete games.
+        if (k == 1 && event % 7 == 0 && form.TimerOn()) {
+            for (int cell = 1; cell <= kCellCount; ++cell)
+                form.SetLabelText(CellLabel(cell),
+                                  testing::SolvedBoard()[static_cast<std::size_t>(cell - 1)]);
+        }
+        if (k > 1 && !clicked)
+            continue;
+        const Form before = form;
+        const FormReport report = clicked ? events.Click(*clicked) : events.Timer();
+        ASSERT_EQ(report, ReportFromTheForms(clicked, before, form)) << "event " << event;
         auto cells = BoardOf(form);
         std::ranges::sort(cells);
         ASSERT_EQ(cells, sortedSolved) << "after event " << event;
+        moves += report.kind == FormReport::Kind::Move;
+        completions += report.bannerShown;
     }
+    EXPECT_GT(moves, 0);
+    EXPECT_GT(completions, 0);
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 #include "AccessibleParts.h"
 #include "Board.h"
 #include "FormWidget.h"
+#include "PixelGeometry.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <utility>
@@ -14,6 +16,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QTimer>
 #include <QWindow>
 
@@ -24,6 +27,17 @@ namespace {
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+void Send(QAccessibleEvent&& event) {
+    QAccessible::updateAccessibility(&event);
+}
+
+// A control's share of a part's text: the next `length` characters, which it draws or stands
+// for.
+struct TextPiece {
+    ControlId control{};
+    qsizetype length = 0;
+};
 
 // What every part and cell shares: the widget whose form it reads and its place in the tree. It
 // lives as long as its parent, which removes it from Qt's cache.
@@ -53,6 +67,50 @@ protected:
         return rect.intersected(widget_.rect()).translated(widget_.mapToGlobal(QPoint(0, 0)));
     }
 
+    // Where each character of the text lies on the screen, laid out as it is drawn: each
+    // control's share of it in the control's font, from where the control sets its own text,
+    // within the window; characters it does not draw (a padding, "blank") after its glyphs, or
+    // from its middle where it draws nothing, and only within the part. A part with no place has
+    // none for its characters either.
+    std::vector<QRect> GlyphsOf(std::span<const TextPiece> pieces, const QString& text,
+                                QRect part) const {
+        std::vector<QRect> glyphs(static_cast<std::size_t>(text.size()));
+        if (part.isEmpty())
+            return glyphs;
+        const QPoint screen = widget_.mapToGlobal(QPoint(0, 0));
+        const QRect window = widget_.rect().translated(screen);
+        qsizetype start = 0;
+        for (const auto& [control, length] : pieces) {
+            const ControlLayout& layout = *LayoutOf(control);
+            const QFontMetrics metrics(widget_.fonts().FontOf(control));
+            const QRect area =
+                InsideBorder(widget_.PlaceOf(control), layout.border).translated(screen);
+            const QString drawn = ToQString(form().LabelText(control));
+            const QString piece = text.mid(start, length);
+            const QString shown = piece.trimmed();
+            const qsizetype at = shown.isEmpty() ? -1 : drawn.indexOf(shown);
+            int left = area.left();
+            if (layout.alignment == Alignment::Centre)
+                left += (area.width() - metrics.horizontalAdvance(at >= 0 ? drawn : shown)) / 2;
+            if (at > 0)
+                left += metrics.horizontalAdvance(drawn.left(at));
+            const qsizetype drawnCount = at >= 0 ? shown.size() : 0;
+            for (qsizetype m = 0; m < piece.size() && start + m < text.size(); ++m) {
+                // Its advance, widened to its ink where a glyph reaches past it.
+                const int origin = left + metrics.horizontalAdvance(piece.left(m));
+                const QRect ink = metrics.boundingRect(piece[m]).translated(origin, 0);
+                const int from = std::min(origin, ink.left());
+                const int to =
+                    std::max(left + metrics.horizontalAdvance(piece.left(m + 1)), ink.right() + 1);
+                const QRect glyph = QRect(from, area.top(), to - from, metrics.height())
+                                        .intersected(m < drawnCount ? window : part);
+                glyphs[static_cast<std::size_t>(start + m)] = glyph.isEmpty() ? QRect() : glyph;
+            }
+            start += length;
+        }
+        return glyphs;
+    }
+
     // One action, Press, that clicks the control as the mouse would.
     static QStringList PressOnly() { return {QAccessibleActionInterface::pressAction()}; }
     void DoPress(const QString& action, ControlId control) const {
@@ -64,9 +122,9 @@ protected:
     QAccessibleInterface& parent_;
 };
 
-// A read-only text with no caret and no selection, one line across the rectangle it shows in,
-// its characters side by side: a reader that measures each word, as Orca's flat review does,
-// finds them all on the screen and reads them afresh each time.
+// A read-only text with no caret and no selection, each character where it is drawn: a reader
+// that measures each word, as Orca's flat review does, finds them all on the screen and reads
+// them afresh each time, and a magnifier or a braille display's cursor follows the glyphs.
 class ReadOnlyText : public QAccessibleTextInterface {
 public:
     void selection(int, int* startOffset, int* endOffset) const override {
@@ -83,19 +141,15 @@ public:
     }
     int characterCount() const override { return static_cast<int>(Text().size()); }
     QRect characterRect(int offset) const override {
-        const int count = characterCount();
-        if (offset < 0 || offset >= count)
+        const std::vector<QRect> glyphs = Glyphs();
+        if (offset < 0 || offset >= static_cast<int>(glyphs.size()))
             return {};
-        const QRect line = TextRect();
-        const int left = line.left() + line.width() * offset / count;
-        const int right = line.left() + line.width() * (offset + 1) / count;
-        return {left, line.top(), right - left, line.height()};
+        return glyphs[static_cast<std::size_t>(offset)];
     }
     int offsetAtPoint(const QPoint& point) const override {
-        const QRect line = TextRect();
-        if (!line.contains(point))
-            return -1;
-        return (point.x() - line.left()) * characterCount() / line.width();
+        const std::vector<QRect> glyphs = Glyphs();
+        const auto found = std::ranges::find_if(glyphs, [&](QRect r) { return r.contains(point); });
+        return found == glyphs.end() ? -1 : static_cast<int>(found - glyphs.begin());
     }
     void scrollToSubstring(int, int) override {}
     QString attributes(int, int* startOffset, int* endOffset) const override {
@@ -106,8 +160,8 @@ public:
 
 protected:
     virtual QString Text() const = 0;
-    // On the screen, as characterRect measures.
-    virtual QRect TextRect() const = 0;
+    // Each character's place on the screen.
+    virtual std::vector<QRect> Glyphs() const = 0;
 };
 
 // A cell of the board, named by its tile; its text is what shows there, the banner's line while
@@ -157,7 +211,11 @@ public:
 
 private:
     QString Text() const override { return ToQString(CellText(form(), k_)); }
-    QRect TextRect() const override { return rect(); }
+    std::vector<QRect> Glyphs() const override {
+        const QString text = Text();
+        const std::array<TextPiece, 1> drawnBy = {{{DrawnOver(form(), k_), text.size()}}};
+        return GlyphsOf(drawnBy, text, rect());
+    }
 
     int k_;
 };
@@ -290,22 +348,44 @@ public:
 
 private:
     QString Text() const override { return ToQString(TextOf(form(), layout_.part)); }
-    QRect TextRect() const override { return rect(); }
+    // The clock's fields and colons side by side, each where it is drawn; the banner, which has
+    // no place, has none for its characters either.
+    std::vector<QRect> Glyphs() const override {
+        std::vector<TextPiece> pieces;
+        for (const ControlId id : layout_.controls)
+            pieces.push_back({id, ToQString(form().LabelText(id)).size()});
+        return GlyphsOf(pieces, Text(), rect());
+    }
 
     const AccessiblePartLayout& layout_;
 };
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 // What the last move or deal changed, told as a notification that joins the window as it is
-// told and leaves it at the next: the one kind of news that Orca speaks from a window where
-// nothing has focus, on every Qt from 6.4 on. It has no place on the screen, so review never
-// reads it.
+// told and leaves it at the next: where Qt has no announcement of its own, the one kind of news
+// that Orca speaks from a window where nothing has focus. It has no place on the screen, so
+// review never reads it.
 class AccessibleAnnouncement final : public AccessibleNode {
 public:
     using AccessibleNode::AccessibleNode;
 
-    void Tell(QString text) { text_ = std::move(text); }
-    void SetJoined(bool joined) { joined_ = joined; }
     bool Joined() const { return joined_; }
+
+    // Leaves the window if it is there, and joins it again telling the text.
+    void Tell(QString text) {
+        if (joined_) {
+            joined_ = false;
+            Send(QAccessibleEvent(this, QAccessible::ObjectHide));
+            Send(QAccessibleEvent(this, QAccessible::ObjectDestroyed));
+        }
+        text_ = std::move(text);
+        // A reader that keeps the names it has read (Orca 48, through libatspi's cache) would
+        // otherwise speak the last announcement again.
+        Send(QAccessibleEvent(this, QAccessible::NameChanged));
+        joined_ = true;
+        Send(QAccessibleEvent(this, QAccessible::ObjectCreated));
+        Send(QAccessibleEvent(this, QAccessible::ObjectShow));
+    }
 
     QString text(QAccessible::Text t) const override {
         return t == QAccessible::Name ? text_ : QString();
@@ -323,10 +403,11 @@ private:
     QString text_;
     bool joined_ = false;
 };
+#endif
 
-// The window: its children are the parts shown now, in reading order, and the announcement while
-// it is told. Qt asks for the window whenever it shows, whether or not assistive technology
-// runs; the parts are built only once something asks for more than the window.
+// The window: its children are the parts shown now, in reading order, and the notification
+// node while it tells. Qt asks for the window whenever it shows, whether or not assistive
+// technology runs; the parts are built only once something asks for more than the window.
 class AccessibleFormWindow final : public QAccessibleWidget {
 public:
     explicit AccessibleFormWindow(FormWidget& widget)
@@ -334,8 +415,10 @@ public:
     ~AccessibleFormWindow() override {
         for (const QAccessible::Id id : parts_)
             QAccessible::deleteAccessibleInterface(id);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         if (announcement_)
             QAccessible::deleteAccessibleInterface(announcement_);
+#endif
     }
 
     QAccessibleInterface* Part(AccessiblePart part) const {
@@ -345,13 +428,17 @@ public:
     QAccessibleInterface* Cell(int k) const {
         return static_cast<AccessibleBoard*>(Part(AccessiblePart::Board))->Cell(k);
     }
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     AccessibleAnnouncement& Announcement() const {
         Build();
         return *static_cast<AccessibleAnnouncement*>(
             QAccessible::accessibleInterface(announcement_));
     }
+#endif
 
-    int childCount() const override { return static_cast<int>(Children().size()); }
+    int childCount() const override {
+        return static_cast<int>(Children().size());
+    }
     QAccessibleInterface* child(int index) const override {
         const std::vector<QAccessibleInterface*> children = Children();
         if (index < 0 || index >= static_cast<int>(children.size()))
@@ -375,7 +462,7 @@ public:
 
 private:
     void Build() const {
-        if (announcement_)
+        if (parts_.front())
             return;
         auto& self = const_cast<AccessibleFormWindow&>(*this);
         for (const AccessiblePartLayout& layout : AccessibleParts()) {
@@ -386,22 +473,28 @@ private:
             parts_[static_cast<std::size_t>(layout.part)] =
                 QAccessible::registerAccessibleInterface(node);
         }
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         announcement_ =
             QAccessible::registerAccessibleInterface(new AccessibleAnnouncement(widget_, self));
+#endif
     }
 
     std::vector<QAccessibleInterface*> Children() const {
         std::vector<QAccessibleInterface*> children;
         for (const AccessiblePart part : ShownParts(widget_.form()))
             children.push_back(Part(part));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         if (Announcement().Joined())
             children.push_back(&Announcement());
+#endif
         return children;
     }
 
     FormWidget& widget_;
     mutable std::array<QAccessible::Id, 5> parts_{};
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     mutable QAccessible::Id announcement_ = 0;
+#endif
 };
 
 QAccessibleInterface* CreateAccessibleForm(const QString&, QObject* object) {
@@ -410,8 +503,24 @@ QAccessibleInterface* CreateAccessibleForm(const QString&, QObject* object) {
     return nullptr;
 }
 
-void Send(QAccessibleEvent&& event) {
-    QAccessible::updateAccessibility(&event);
+// A text replaced in part, and the name that follows it, so that a reader's copy of the name
+// follows too.
+void SendTextEdit(QAccessibleInterface* node, const TextEdit& edit) {
+    Send(QAccessibleTextUpdateEvent(node, edit.position, ToQString(edit.removed),
+                                    ToQString(edit.inserted)));
+    Send(QAccessibleEvent(node, QAccessible::NameChanged));
+}
+
+// Speaks the sentence at once: by Qt's own announcement where Qt has one, AT-SPI's, which
+// Orca speaks as it comes, and by the notification node where it has not.
+void Announce(AccessibleFormWindow& window, const QString& text) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(&window, text);
+    announcement.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    Send(std::move(announcement));
+#else
+    window.Announcement().Tell(text);
+#endif
 }
 
 // Qt tells assistive technology of a window's activation only once its bridge is up; a game
@@ -447,55 +556,34 @@ void InstallAccessibleForm() {
     static_cast<void>(installed);
 }
 
-void AnnounceChanges(FormWidget& widget, const Form& before) {
-    if (!QAccessible::isActive())
+void AnnounceReport(FormWidget& widget, const FormReport& report) {
+    if (report.kind == FormReport::Kind::Nothing || !QAccessible::isActive())
         return;
     auto* window =
         dynamic_cast<AccessibleFormWindow*>(QAccessible::queryAccessibleInterface(&widget));
     if (!window)
         return;
-    const AccessibleChanges changes = ChangesBetween(before, widget.form());
+    const AccessibleChanges changes = ChangesOf(widget.form(), report);
     for (const int k : changes.renamedCells)
         Send(QAccessibleEvent(window->Cell(k), QAccessible::NameChanged));
-    for (const auto& [part, edit] : changes.editedTexts) {
-        QAccessibleInterface* node = window->Part(part);
-        Send(QAccessibleTextUpdateEvent(node, edit.position, ToQString(edit.removed),
-                                        ToQString(edit.inserted)));
-        Send(QAccessibleEvent(node, QAccessible::NameChanged));
-    }
+    if (const auto& edit = changes.clockEdit)
+        SendTextEdit(window->Part(AccessiblePart::Clock), *edit);
     // A part that shows joins the window's children and one that hides leaves them: at-spi
     // hears of it as children added and removed.
-    for (const AccessiblePart part : changes.shown) {
-        Send(QAccessibleEvent(window->Part(part), QAccessible::ObjectCreated));
-        Send(QAccessibleEvent(window->Part(part), QAccessible::ObjectShow));
+    QAccessibleInterface* banner = window->Part(AccessiblePart::Banner);
+    if (changes.bannerShown) {
+        Send(QAccessibleEvent(banner, QAccessible::ObjectCreated));
+        Send(QAccessibleEvent(banner, QAccessible::ObjectShow));
     }
-    for (const AccessiblePart part : changes.hidden) {
-        Send(QAccessibleEvent(window->Part(part), QAccessible::ObjectHide));
-        Send(QAccessibleEvent(window->Part(part), QAccessible::ObjectDestroyed));
+    if (changes.bannerHidden) {
+        Send(QAccessibleEvent(banner, QAccessible::ObjectHide));
+        Send(QAccessibleEvent(banner, QAccessible::ObjectDestroyed));
     }
     // A cell the banner comes to cover or leaves shows another text and name.
-    for (const auto& cells : {changes.coveredCells, changes.uncoveredCells}) {
-        for (const int k : cells) {
-            Send(QAccessibleTextUpdateEvent(window->Cell(k), 0, ToQString(CellText(before, k)),
-                                            ToQString(CellText(widget.form(), k))));
-            Send(QAccessibleEvent(window->Cell(k), QAccessible::NameChanged));
-        }
-    }
-    if (changes.announcement.empty())
-        return;
-    AccessibleAnnouncement& announcement = window->Announcement();
-    if (announcement.Joined()) {
-        announcement.SetJoined(false);
-        Send(QAccessibleEvent(&announcement, QAccessible::ObjectHide));
-        Send(QAccessibleEvent(&announcement, QAccessible::ObjectDestroyed));
-    }
-    announcement.Tell(ToQString(changes.announcement));
-    // A reader that keeps the names it has read (Orca 48, through libatspi's cache) would
-    // otherwise speak the last announcement again.
-    Send(QAccessibleEvent(&announcement, QAccessible::NameChanged));
-    announcement.SetJoined(true);
-    Send(QAccessibleEvent(&announcement, QAccessible::ObjectCreated));
-    Send(QAccessibleEvent(&announcement, QAccessible::ObjectShow));
+    for (const auto& [k, edit] : changes.coveredOrUncovered)
+        SendTextEdit(window->Cell(k), edit);
+    if (!changes.announcement.empty())
+        Announce(*window, ToQString(changes.announcement));
 }
 
 } // namespace mavrilo

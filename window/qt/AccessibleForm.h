@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #pragma once
 
-#include "Form.h"
+#include "FormEvents.h"
 
 namespace mavrilo {
 
@@ -15,8 +15,8 @@ class FormWidget;
 // bridge's key timeouts off stderr.
 void InstallAccessibleForm();
 
-// Tells assistive technology what the last event changed, from the form as it was before;
-// nothing at all when none is listening.
-void AnnounceChanges(FormWidget& widget, const Form& before);
+// Tells assistive technology what the last event reported it did; nothing at all when none is
+// listening.
+void AnnounceReport(FormWidget& widget, const FormReport& report);
 
 } // namespace mavrilo

@@ -27,7 +27,7 @@ FormWidget::FormWidget(std::unique_ptr<RandomSource> random) : random_(std::move
     setAttribute(Qt::WA_OpaquePaintEvent);
     timer_.setTimerType(Qt::PreciseTimer);
     timer_.setInterval(window.timerPeriodMs);
-    connect(&timer_, &QTimer::timeout, this, [this] { Route([this] { events_.Timer(); }); });
+    connect(&timer_, &QTimer::timeout, this, [this] { Route([this] { return events_.Timer(); }); });
 }
 
 void FormWidget::paintEvent(QPaintEvent* event) {
@@ -56,12 +56,12 @@ void FormWidget::mouseReleaseEvent(QMouseEvent* event) {
     const bool sameControl = pressed_ && released == pressed_;
     pressed_.reset();
     if (sameControl)
-        Route([this, control = *released] { events_.Click(control); });
+        Route([this, control = *released] { return events_.Click(control); });
 }
 
 void FormWidget::Press(ControlId control) {
     if (const auto target = ControlAt(form_, PressPoint(control), fonts_))
-        Route([this, clicked = *target] { events_.Click(clicked); });
+        Route([this, clicked = *target] { return events_.Click(clicked); });
 }
 
 std::optional<ControlId> FormWidget::ControlUnder(QPointF position) const {
@@ -72,15 +72,15 @@ std::optional<ControlId> FormWidget::ControlUnder(QPointF position) const {
 
 template <typename Event> void FormWidget::Route(Event event) {
     const Form before = form_;
-    event();
+    const FormReport report = event();
     // start() on a running timer begins its period again, so that a deal made while the clock
     // runs gives the new game a whole first second.
-    if (form_.TimerOn() && form_.TimerStarts() != before.TimerStarts())
+    if (report.kind == FormReport::Kind::Deal)
         timer_.start();
     else if (!form_.TimerOn() && timer_.isActive())
         timer_.stop();
     update(ExtentOf(ChangedLooks(before, form_)));
-    AnnounceChanges(*this, before);
+    AnnounceReport(*this, report);
 }
 
 QRect FormWidget::PlaceOf(ControlId control) const {

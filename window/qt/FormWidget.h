@@ -29,6 +29,7 @@ public:
     explicit FormWidget(std::unique_ptr<RandomSource> random);
 
     [[nodiscard]] const Form& form() const { return form_; }
+    [[nodiscard]] const FontBook& fonts() const { return fonts_; }
 
     // A press through assistive technology: a click at the middle of the control, hit-tested
     // and routed as a mouse click is.
