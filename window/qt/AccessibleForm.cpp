@@ -5,6 +5,7 @@
 #include "AccessibleParts.h"
 #include "Board.h"
 #include "FormWidget.h"
+#include "LateReaders.h"
 
 #include <array>
 #include <atomic>
@@ -476,7 +477,7 @@ void InstallAccessibleForm() {
 }
 
 void AnnounceChanges(FormWidget& widget, const Form& before) {
-    if (!QAccessible::isActive())
+    if (!ReaderListens())
         return;
     auto* window =
         dynamic_cast<AccessibleFormWindow*>(QAccessible::queryAccessibleInterface(&widget));
