@@ -147,8 +147,12 @@ if [ "$reader" = first ]; then
 else
     before=0
     WaitFor HeardAgain || Fail "the window was not heard when Orca came after the game"
-    echo "Orca, switched on after the game showed ($reader), named its window"
+    echo "Orca, switched on after the game showed ($reader), said:"
+    sed -nE "s/.*SPEECH OUTPUT: '([^']*)' ?[[{].*/  \1/p" "$ORCA_LOG"
 fi
 /usr/bin/python3 "$here/orca_play.py" "$ORCA_LOG" || Fail "the game played through Orca failed"
 AppSaidNothing "during play"
+# A reader that came late hears of the window once, however many ways the game joined.
+[ "$reader" = first ] || [ "$(Heard)" -eq 1 ] ||
+    Fail "Orca named the window $(Heard) times when it came after the game"
 CloseApp
