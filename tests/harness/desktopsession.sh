@@ -34,11 +34,12 @@ NeedsShellMode() {
 }
 
 # GNOME Shell as the X11 window manager and compositor of a private X server, as GNOME runs on
-# Xorg, with its own buses; sets DISPLAY and waits until the Shell answers.
+# Xorg, with its own buses; sets DISPLAY and waits until the Shell answers. Options given go to
+# the X server, as StartXServer takes them.
 StartGnomeShell() {
     NeedsShellMode --x11
     UsePrivateHome
-    StartXServer
+    StartXServer "$@"
     StartBuses
     export XDG_SESSION_TYPE=x11 XDG_CURRENT_DESKTOP=GNOME
     # Qt's GTK theme, which GNOME brings in, starts GTK's accessibility bridge, whose leak when
