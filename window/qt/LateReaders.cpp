@@ -7,12 +7,13 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
+#include <QDBusVariant>
 #include <QLibraryInfo>
+#include <QList>
 #include <QString>
 #include <QTimer>
-#include <QVariantMap>
+#include <QVariant>
 #include <QVersionNumber>
 
 namespace mavrilo {
@@ -27,20 +28,20 @@ bool followsStatus = false;
 bool statusOn = false;
 
 // Reads the status, and where it has just come on and `tell` says so, tells the activation
-// observers, as Qt does when its own bridge comes up.
+// observers, as Qt does when its own bridge comes up. A reader sets IsEnabled, and the launcher
+// sets it with ScreenReaderEnabled too.
 void ReadStatus(bool tell) {
-    QDBusMessage getAll = QDBusMessage::createMethodCall(kLauncher, kLauncherPath, kProperties,
-                                                         QStringLiteral("GetAll"));
-    getAll << QStringLiteral("org.a11y.Status");
+    QDBusMessage get = QDBusMessage::createMethodCall(kLauncher, kLauncherPath, kProperties,
+                                                      QStringLiteral("Get"));
+    get << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled");
     // A launcher that is not running is not started only to be asked.
-    getAll.setAutoStartService(false);
-    auto* call = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(getAll));
+    get.setAutoStartService(false);
+    auto* call = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(get));
     QObject::connect(call, &QDBusPendingCallWatcher::finished, call, [tell](auto* answered) {
         answered->deleteLater();
-        const QDBusPendingReply<QVariantMap> reply = *answered;
-        const QVariantMap status = reply.isValid() ? reply.value() : QVariantMap();
-        const bool on = status.value(QStringLiteral("IsEnabled")).toBool() ||
-                        status.value(QStringLiteral("ScreenReaderEnabled")).toBool();
+        const QList<QVariant> answer = answered->reply().arguments();
+        const bool on =
+            !answer.isEmpty() && answer.first().template value<QDBusVariant>().variant().toBool();
         const bool came = on && !statusOn;
         statusOn = on;
         if (came && tell)
