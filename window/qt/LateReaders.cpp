@@ -28,34 +28,36 @@ bool followsStatus = false;
 bool statusOn = false;
 
 // Reads the status, and where it has just come on and `tell` says so, tells the activation
-// observers, as Qt does when its own bridge comes up. A reader sets IsEnabled, and the launcher
-// sets it with ScreenReaderEnabled too.
+// observers, as Qt does when its own bridge comes up; where the bridge is not up yet, it comes up
+// for this status and tells itself. A reader sets IsEnabled, and the launcher sets it with
+// ScreenReaderEnabled too.
 void ReadStatus(bool tell) {
+    const bool bridgeUp = QAccessible::isActive();
     QDBusMessage get = QDBusMessage::createMethodCall(kLauncher, kLauncherPath, kProperties,
                                                       QStringLiteral("Get"));
     get << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled");
     // A launcher that is not running is not started only to be asked.
     get.setAutoStartService(false);
     auto* call = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(get));
-    QObject::connect(call, &QDBusPendingCallWatcher::finished, call, [tell](auto* answered) {
-        answered->deleteLater();
-        const QList<QVariant> answer = answered->reply().arguments();
-        const bool on =
-            !answer.isEmpty() && answer.first().template value<QDBusVariant>().variant().toBool();
-        const bool came = on && !statusOn;
-        statusOn = on;
-        if (came && tell)
-            QAccessible::setActive(true);
-    });
+    QObject::connect(
+        call, &QDBusPendingCallWatcher::finished, call, [tell, bridgeUp](auto* answered) {
+            answered->deleteLater();
+            const QList<QVariant> answer = answered->reply().arguments();
+            const bool on = !answer.isEmpty() &&
+                            answer.first().template value<QDBusVariant>().variant().toBool();
+            const bool came = on && !statusOn;
+            statusOn = on;
+            if (came && tell && bridgeUp)
+                QAccessible::setActive(true);
+        });
 }
 
 } // namespace
 
 void LetReadersJoinLate() {
-    followsStatus = QLibraryInfo::version() < QVersionNumber(6, 8) &&
-                    !qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") &&
+    followsStatus = !qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") &&
                     qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS");
-    if (followsStatus)
+    if (followsStatus && QLibraryInfo::version() < QVersionNumber(6, 8))
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 }
 
