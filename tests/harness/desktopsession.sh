@@ -45,12 +45,11 @@ ShellModeWithoutOverview() {
 
 # GNOME Shell as the X11 window manager and compositor of a private X server, as GNOME runs on
 # Xorg, with its own buses, its overview closed as once a program is started from it; sets
-# DISPLAY and waits until the Shell answers. Options given go to the X server, as StartXServer
-# takes them.
+# DISPLAY and waits until the Shell answers.
 StartGnomeShell() {
     NeedsShellMode --x11
     UsePrivateHome
-    StartXServer "$@"
+    StartXServer
     StartBuses
     export XDG_SESSION_TYPE=x11 XDG_CURRENT_DESKTOP=GNOME
     # Qt's GTK theme, which GNOME brings in, starts GTK's accessibility bridge, whose leak when
