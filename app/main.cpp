@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
+#include "LateReaders.h"
 #include "LogPolicy.h"
 #include "MainWindow.h"
 #include "PlatformChoice.h"
@@ -27,6 +28,7 @@ int main(int, char** argv) {
     // platform theme would give it nothing but its start-up cost (GTK's, under GNOME) and a UI
     // font other than the generic sans serif the caption's size was taken in.
     QGuiApplication::setDesktopSettingsAware(false);
+    mavrilo::LetReadersJoinLate();
     // The desktop entry's name, which Wayland compositors take as the window's app id to find
     // its name, icon and launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.mavrilo.Mavrilo"));

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 The Mavrilo developers
 # The accessible tree costs nothing without assistive technology: a game started, played and
-# dealt with no accessibility bus builds no part of it. Once a screen reader reads the window,
+# dealt with no accessibility bus, or with one whose status says that none runs, builds no part
+# of it. Once a screen reader reads the window,
 # every part is built, once, however often it reads. A probe preloaded into the game ($2)
 # counts the parts.
 # Usage: accessible_tree_cost_e2e.sh EXECUTABLE PROBE
@@ -69,6 +70,10 @@ UseRuntimeDir
 StartXSession
 without=$(PartsBuilt Play)
 [ "$without" -eq 0 ] || Fail "without assistive technology the game built $without accessible parts"
+StartAccessibilityBusSwitchedOff
+off=$(PartsBuilt Play)
+[ "$off" -eq 0 ] ||
+    Fail "with the accessibility bus up and its status off, the game built $off accessible parts"
 StartAccessibilityBus
 with=$(PartsBuilt ReadTwice)
 # The caption, the banner, the board and its 16 cells, the clock, the start picture and the

@@ -7,10 +7,16 @@
 # Orca logs that it took the new window for a closed one, then a whole game played through Orca
 # alone (orca_play.py), with nothing on the game's stderr. Where Orca cannot run, or is an Orca
 # that orca_readings.py has no row for, the test says so in one line and is skipped (status 77).
-# Usage: orca_e2e.sh EXECUTABLE [STARTS]
+# READER says when Orca comes: "first", before the game, as above; or switched on once the game
+# shows, with no starts before: "status", where the accessibility bus runs with its status off
+# (a desktop session before its screen reader is switched on), or "bus", where Orca starts the
+# bus too.
+# Usage: orca_e2e.sh EXECUTABLE [STARTS [READER]]
 set -euo pipefail
 exe=$1
 starts=${2:-40}
+reader=${3:-first}
+case $reader in first | status | bus) ;; *) Fail "no such time for Orca to come: $reader" ;; esac
 here=$(dirname "$0")
 source "$here/../harness/xsession.sh"
 source "$here/../harness/accessibility.sh"
@@ -90,11 +96,21 @@ ForgotAgain() { [ "$(Forgot)" -gt "$forgot" ]; }
 
 export HOME=$XSESSION_DIR/home
 mkdir -p "$HOME"
-StartAccessibilityBus
+case $reader in
+first) StartAccessibilityBus ;;
+status) StartAccessibilityBusSwitchedOff ;;
+bus) OfferAccessibilityBus ;;
+esac
 # The player holds each key until Orca has answered it, as a hand does, and the X server repeats
 # no key held.
 StartXSession -r
 StartSpeech
+# Where Orca comes late, the game shows before any screen reader runs; Orca, switched on then,
+# turns the status on, and names the window once the game has joined; that game is played.
+if [ "$reader" != first ]; then
+    starts=0
+    StartApp "$exe"
+fi
 StartOrca
 
 # Every start is heard: Orca names the window as it comes, unless this Orca itself logs that it
@@ -109,7 +125,9 @@ for ((i = 1; i <= starts; i++)); do
     CloseApp
     AppSaidNothing "at start $i"
 done
-if [ "$heard" -eq "$starts" ]; then
+if [ "$starts" -eq 0 ]; then
+    true
+elif [ "$heard" -eq "$starts" ]; then
     echo "$starts starts in a row, each heard"
 else
     echo "$starts starts in a row, $heard heard; Orca $orca_version ignored the others'" \
@@ -118,13 +136,24 @@ fi
 
 # The game played starts once such an Orca has forgotten the windows that closed, as a game
 # started a minute after the last would, so that Orca hears all of it.
-if [ "$ORCA_MISTAKES_RESTART" = 1 ]; then
+if [ "$ORCA_MISTAKES_RESTART" = 1 ] && [ "$starts" -gt 0 ]; then
     forgot=$(Forgot)
     WAIT_SECONDS=90 WaitFor ForgotAgain || Fail "Orca never forgot the closed windows"
 fi
-before=$(Heard)
-StartApp "$exe"
-WaitFor HeardAgain || Fail "the game's start was not heard"
+if [ "$reader" = first ]; then
+    before=$(Heard)
+    StartApp "$exe"
+    WaitFor HeardAgain || Fail "the game's start was not heard"
+else
+    before=0
+    WaitFor HeardAgain || Fail "the window was not heard when Orca came after the game"
+    # A reader that came late hears of the window once, however many ways the game joined: a
+    # second report of its activation would follow the first within the second.
+    sleep 2
+    [ "$(Heard)" -eq 1 ] || Fail "Orca named the window $(Heard) times when it came after the game"
+    echo "Orca, switched on after the game showed ($reader), said:"
+    sed -nE "s/.*SPEECH OUTPUT: '([^']*)' ?[[{].*/  \1/p" "$ORCA_LOG"
+fi
 /usr/bin/python3 "$here/orca_play.py" "$ORCA_LOG" || Fail "the game played through Orca failed"
 AppSaidNothing "during play"
 CloseApp

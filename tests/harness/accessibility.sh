@@ -9,10 +9,9 @@
 # this file with the root.
 OrcaTurnLock() { echo "${TMPDIR:-/tmp}/mavrilo-orca-$(id -u).lock"; }
 
-# Switches accessibility on, as a screen reader does when it starts: the session's bus starts
-# at-spi's bus launcher on demand, which starts the accessibility bus and its registry, and Qt
-# programs started from now on join it.
-StartAccessibilityBus() {
+# Offers at-spi's bus launcher on the session's bus, which starts it on demand, as a desktop
+# session does; nothing is started yet, and the accessibility status is off.
+OfferAccessibilityBus() {
     # The launcher puts the accessibility bus's socket in the runtime folder, which must be the
     # session's own, or two sessions would meet at one socket; it keeps the accessibility status
     # in memory, never in the user's settings.
@@ -24,6 +23,21 @@ Name=org.a11y.Bus
 Exec=/usr/bin/env GSETTINGS_BACKEND=memory /usr/libexec/at-spi-bus-launcher
 SERVICE
     StartSessionBus
+}
+
+# Starts the accessibility bus and its registry with the status off, as a desktop session does
+# before a screen reader is switched on: programs may find the bus, but are told that no
+# assistive technology runs.
+StartAccessibilityBusSwitchedOff() {
+    OfferAccessibilityBus
+    WaitFor RegistryAnswers || Fail "the accessibility registry did not start"
+}
+
+# Switches accessibility on, as a screen reader does when it starts: the session's bus starts
+# at-spi's bus launcher on demand, which starts the accessibility bus and its registry, and Qt
+# programs started from now on join it.
+StartAccessibilityBus() {
+    OfferAccessibilityBus
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
         variant:boolean:true >/dev/null || Fail "the accessibility bus did not start"

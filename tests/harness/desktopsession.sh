@@ -33,8 +33,19 @@ NeedsShellMode() {
         DoesNotApply "$(gnome-shell --version 2>&1) has no $1 mode"
 }
 
+# A session mode of the Shell's own that keeps it from opening its overview at the start, which
+# would show the window shrunk and hold the keyboard's focus; prints the XDG_DATA_DIRS that
+# finds it, for --mode=mavrilo.
+ShellModeWithoutOverview() {
+    local data=$XSESSION_DIR/shell-data
+    mkdir -p "$data/gnome-shell/modes"
+    echo '{ "parentMode": "user", "hasOverview": false }' >"$data/gnome-shell/modes/mavrilo.json"
+    echo "$data:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
+}
+
 # GNOME Shell as the X11 window manager and compositor of a private X server, as GNOME runs on
-# Xorg, with its own buses; sets DISPLAY and waits until the Shell answers.
+# Xorg, with its own buses, its overview closed as once a program is started from it; sets
+# DISPLAY and waits until the Shell answers.
 StartGnomeShell() {
     NeedsShellMode --x11
     UsePrivateHome
@@ -45,23 +56,20 @@ StartGnomeShell() {
     # the game ends early is suppressed by name: a name LeakSanitizer sees only on a full unwind,
     # since GLib keeps no frame pointers.
     export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
-    Background gnome-shell.log gnome-shell --x11
+    XDG_DATA_DIRS=$(ShellModeWithoutOverview) Background gnome-shell.log gnome-shell --x11 \
+        --mode=mavrilo
     AwaitStart "GNOME Shell" "$LAST_PID" ShellWindows
 }
 
 # GNOME Shell as a headless Wayland compositor of 1024 x 768 pixels without XWayland, with its
-# own buses; sets WAYLAND_DISPLAY and waits until the Shell answers. A session mode of its own
-# keeps the Shell from opening its overview at the start, which would show the window shrunk.
+# own buses, its overview closed; sets WAYLAND_DISPLAY and waits until the Shell answers.
 StartGnomeShellOnWayland() {
     NeedsShellMode --headless
     UsePrivateHome
     StartBuses
     unset DISPLAY
     export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME WAYLAND_DISPLAY=mavrilo-gnome
-    local data=$XSESSION_DIR/shell-data
-    mkdir -p "$data/gnome-shell/modes"
-    echo '{ "parentMode": "user", "hasOverview": false }' >"$data/gnome-shell/modes/mavrilo.json"
-    XDG_DATA_DIRS="$data:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}" Background gnome-shell.log \
+    XDG_DATA_DIRS=$(ShellModeWithoutOverview) Background gnome-shell.log \
         gnome-shell --headless --wayland --no-x11 --virtual-monitor 1024x768 \
         --wayland-display="$WAYLAND_DISPLAY" --mode=mavrilo
     AwaitStart "GNOME Shell" "$LAST_PID" ShellWindows

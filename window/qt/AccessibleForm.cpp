@@ -5,6 +5,7 @@
 #include "AccessibleParts.h"
 #include "Board.h"
 #include "FormWidget.h"
+#include "LateReaders.h"
 #include "PixelGeometry.h"
 
 #include <algorithm>
@@ -557,7 +558,7 @@ void InstallAccessibleForm() {
 }
 
 void AnnounceReport(FormWidget& widget, const FormReport& report) {
-    if (report.kind == FormReport::Kind::Nothing || !QAccessible::isActive())
+    if (report.kind == FormReport::Kind::Nothing || !ReaderListens())
         return;
     auto* window =
         dynamic_cast<AccessibleFormWindow*>(QAccessible::queryAccessibleInterface(&widget));

@@ -4,6 +4,7 @@
 
 #include "AccessibleForm.h"
 #include "FormWidget.h"
+#include "LateReaders.h"
 #include "Layout.h"
 #include "Pictures.h"
 #include "PixelGeometry.h"
@@ -19,6 +20,7 @@ namespace mavrilo {
 
 std::unique_ptr<FormWidget> CreateMainWindow(std::unique_ptr<RandomSource> random) {
     InstallAccessibleForm();
+    FollowReaderStatus();
     const WindowLayout& layout = MainWindowLayout();
     auto window = std::make_unique<FormWidget>(std::move(random));
     window->setWindowTitle(
