@@ -28,6 +28,7 @@ set_tests_properties(t.Setup PROPERTIES FIXTURES_SETUP packages)
 set_tests_properties(t.NeedsSetup PROPERTIES FIXTURES_REQUIRED packages)
 set_tests_properties(t.Slow PROPERTIES TIMEOUT 1)
 set_tests_properties(t.Skips PROPERTIES SKIP_RETURN_CODE 77)
+set_tests_properties(t.Fails t.Lacks t.Setup PROPERTIES LABELS "unit;e2e")
 CMAKE
 cmake -S "$scratch" -B "$scratch/build" >"$scratch/cmake.log" 2>&1 || Fail "the project did not configure"
 ! ctest --test-dir "$scratch/build" -j 4 --output-log "$scratch/build/ctest.log" >"$scratch/ctest.log" 2>&1 ||
@@ -47,6 +48,15 @@ actual=$(FailedTests "$scratch/build")
 [ "$(sort <<<"$actual")" = "$(sort <<<"$expected")" ] ||
     Fail "the summary differs:
 $(diff <(sort <<<"$expected") <(sort <<<"$actual"))"
+
+# Newer ctest (Debian 13's) writes the labels after the status, as older ctest does not.
+mkdir -p "$scratch/labelled/Testing/Temporary"
+cp "$scratch/build/Testing/Temporary/LastTest.log" "$scratch/labelled/Testing/Temporary/"
+printf 'The following tests FAILED:\n\t  2 - t.Fails (Failed)            e2e unit\n\t  8 - t.NeedsSetup (Not Run)\nErrors while running CTest\n' \
+    >"$scratch/labelled/ctest.log"
+labelled=$(FailedTests "$scratch/labelled")
+[ "$labelled" = "t.Fails: the clock stood still
+t.NeedsSetup: not run: a test it needs failed: t.Setup" ] || Fail "the summary misread the labels' list: $labelled"
 
 # Where ctest wrote no log, the summary says so instead of failing.
 FailedTests "$scratch/nowhere" | grep -qx "ctest wrote no log of its run in $scratch/nowhere" ||

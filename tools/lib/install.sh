@@ -43,6 +43,8 @@ UninstallBuild() {
     [ -w "$(dirname "$(head -n 1 "$manifest")")" ] || sudo=(sudo)
     xargs -r -d '\n' "${sudo[@]}" rm -f -- <"$manifest"
     [ ! -f "$folders" ] || xargs -r -d '\n' "${sudo[@]}" rmdir --ignore-fail-on-non-empty -- <"$folders"
-    echo "Removed the $(wc -l <"$manifest") files installed and the $( [ -f "$folders" ] && wc -l <"$folders" || echo 0) folders made for them." >&2
+    # cmake ends its manifest's last line without a newline.
+    echo "Removed the $(grep -c '' "$manifest") files installed and the" \
+        "$(grep -cs '' "$folders" || true) folders made for them." >&2
     rm -f "$manifest" "$folders"
 }

@@ -5,13 +5,14 @@
 # sourced.
 
 # Prints "name: reason" for each test that ctest's run in the build $1 listed as failed; ctest
-# wrote its screen to $1/ctest.log (--output-log), and each test's output to LastTest.log.
+# wrote its screen to $1/ctest.log (--output-log), and each test's output to LastTest.log. Newer
+# ctest writes a failed test's labels after its status.
 FailedTests() {
     local build=$1 name status
     [ -f "$build/ctest.log" ] || { echo "ctest wrote no log of its run in $build"; return 0; }
     while read -r name status; do
         echo "$name: $(FailureReason "$build/Testing/Temporary/LastTest.log" "$name" "$status")"
-    done < <(sed -n '/^The following tests FAILED:/,/^[^[:space:]]/ s/^[[:space:]]*[0-9]* - \([^ ]*\) (\(.*\))$/\1 \2/p' \
+    done < <(sed -n '/^The following tests FAILED:/,/^[^[:space:]]/ s/^[[:space:]]*[0-9]* - \([^ ]*\) (\([^)]*\)).*/\1 \2/p' \
         "$build/ctest.log")
 }
 
