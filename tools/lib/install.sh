@@ -45,6 +45,6 @@ UninstallBuild() {
     [ ! -f "$folders" ] || xargs -r -d '\n' "${sudo[@]}" rmdir --ignore-fail-on-non-empty -- <"$folders"
     # cmake ends its manifest's last line without a newline.
     echo "Removed the $(grep -c '' "$manifest") files installed and the" \
-        "$(grep -cs '' "$folders" || true) folders made for them." >&2
+        "$(cat "$folders" 2>/dev/null | wc -l) folders made for them." >&2
     rm -f "$manifest" "$folders"
 }
