@@ -31,7 +31,7 @@ set_tests_properties(t.Skips PROPERTIES SKIP_RETURN_CODE 77)
 set_tests_properties(t.Fails t.Lacks t.Setup PROPERTIES LABELS "unit;e2e")
 CMAKE
 cmake -S "$scratch" -B "$scratch/build" >"$scratch/cmake.log" 2>&1 || Fail "the project did not configure"
-! ctest --test-dir "$scratch/build" -j 4 --output-log "$scratch/build/ctest.log" >"$scratch/ctest.log" 2>&1 ||
+! ctest --test-dir "$scratch/build" -j 4 >"$scratch/build/ctest.log" 2>"$scratch/ctest.log" ||
     Fail "ctest passed a project of failing tests"
 
 expected="t.Fails: the clock stood still

@@ -5,7 +5,7 @@
 # sourced.
 
 # Prints "name: reason" for each test that ctest's run in the build $1 listed as failed; ctest
-# wrote its screen to $1/ctest.log (--output-log), and each test's output to LastTest.log. Newer
+# wrote its screen to $1/ctest.log, and each test's output to LastTest.log. Newer
 # ctest writes a failed test's labels after its status.
 FailedTests() {
     local build=$1 name status
