@@ -52,10 +52,6 @@ StartGnomeShell() {
     StartXServer
     StartBuses
     export XDG_SESSION_TYPE=x11 XDG_CURRENT_DESKTOP=GNOME
-    # Qt's GTK theme, which GNOME brings in, starts GTK's accessibility bridge, whose leak when
-    # the game ends early is suppressed by name: a name LeakSanitizer sees only on a full unwind,
-    # since GLib keeps no frame pointers.
-    export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
     XDG_DATA_DIRS=$(ShellModeWithoutOverview) Background gnome-shell.log gnome-shell --x11 \
         --mode=mavrilo
     AwaitStart "GNOME Shell" "$LAST_PID" ShellWindows

@@ -49,9 +49,11 @@ depends=$(Field Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libxcb1 libc6 libstdc++6; do
     Names "$depends" | grep -qx "$needed\(t64\)\?" || Fail "Depends lacks $needed: $depends"
 done
-# The game draws in a serif face without culmus: a recommendation, not a dependency.
-! Names "$depends" | grep -qxF culmus || Fail "Depends names culmus: $depends"
-Names "$(Field Recommends)" | grep -qxF culmus || Fail "Recommends lacks culmus: $(Field Recommends)"
+# The game draws in a serif face without the culmus faces: a recommendation, not a dependency,
+# of their package from Debian 13 on, or of Debian 12's, where it had the old name.
+! Names "$depends" | grep -qx 'fonts-culmus\|culmus' || Fail "Depends names culmus: $depends"
+tr ',' '\n' <<<"$(Field Recommends)" | sed 's/^ *//; s/ *$//' | grep -qxF 'fonts-culmus | culmus' ||
+    Fail "Recommends lacks fonts-culmus | culmus: $(Field Recommends)"
 # Without Qt's Wayland plugin the game still runs wherever X11 is there, XWayland included.
 ! Names "$depends, $(Field Recommends)" | grep -qxF qt6-wayland ||
     Fail "qt6-wayland is more than suggested: $depends; $(Field Recommends)"

@@ -4,7 +4,8 @@
 # tools/package takes exactly the files git tracks, as the working tree has them: in a clone
 # with a stray build folder and a stray file planted beside them, one ignored by git and one
 # not, and an edit to a tracked file not yet committed, the source package holds every tracked
-# file, the edit, and neither stray.
+# file, the edit, and neither stray. Of what stood in its output folder before, only its own
+# outputs of an earlier run go.
 # Usage: source_files_test.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
@@ -29,8 +30,17 @@ echo 'An edit not yet committed.' >>"$clone/README.md"
 git -C "$clone" check-ignore -q build/ignored-by-git || Fail "git no longer ignores build/"
 ! git -C "$clone" check-ignore -q stray-build/CMakeCache.txt || Fail "git ignores stray-build/"
 
+mkdir -p "$scratch/package/mavrilo-0.9" "$scratch/package/notes"
+echo kept >"$scratch/package/notes.txt"
+echo kept >"$scratch/package/mavrilo-0.9/README.md"
+echo stale >"$scratch/package/mavrilo_0.9.dsc"
 MAVRILO_PACKAGE_DIR=$scratch/package "$clone/tools/package" --source >"$scratch/package.log" 2>&1 ||
     Fail "tools/package --source failed in the clone"
+for kept in notes.txt notes mavrilo-0.9/README.md; do
+    [ -e "$scratch/package/$kept" ] || Fail "tools/package removed $kept, which it did not make"
+done
+[ ! -e "$scratch/package/mavrilo_0.9.dsc" ] || Fail "tools/package left its earlier output"
+[ -z "$(find "$scratch/package" -maxdepth 1 -name '.build.*')" ] || Fail "tools/package left its work folder"
 tarball=$(find "$scratch/package" -maxdepth 1 -name 'mavrilo_*.tar.xz' | head -n 1)
 [ -n "$tarball" ] || Fail "tools/package --source made no source tarball"
 # dpkg-source leaves out git's own files.

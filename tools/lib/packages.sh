@@ -3,13 +3,14 @@
 # The Debian packages the project's commands need, how they get installed, and how many jobs
 # the builds run. Meant to be sourced by the commands.
 
+# Installs what is missing of the packages named, after saying what that takes. A name may offer
+# alternatives, "new|old", as Debian's fields do: one of them installed will do, and apt installs
+# the first that the release has, so that a package renamed between releases gets its real name.
 EnsurePackages() {
     local missing=()
     local package
     for package in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-            missing+=("$package")
-        fi
+        IsInstalled "$package" || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
 
@@ -18,18 +19,59 @@ EnsurePackages() {
         command -v sudo >/dev/null || { echo "Installing ${missing[*]} needs root or sudo." >&2; return 1; }
         sudo=(sudo)
     fi
-    echo "Installing ${missing[*]}" >&2
-    # apt-get's own lines show the progress: each download, unpacking and setting up.
+    echo "Reading apt's package lists to install what is missing: ${missing[*]}" >&2
     "${sudo[@]}" apt-get update -q
+    local chosen=()
+    for package in "${missing[@]}"; do chosen+=("$(FirstAvailable "$package")"); done
+    SayInstallCost "${chosen[@]}"
+    # apt-get's own lines show the progress: each download, unpacking and setting up.
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
-        -o Dpkg::Use-Pty=0 "${missing[@]}"
+        -o Dpkg::Use-Pty=0 "${chosen[@]}"
     # A font package set up after fontconfig (culmus rewrites a font folder's index) leaves the
     # system's font cache stale, and the first program to draw text would rewrite it.
     if command -v fc-cache >/dev/null; then "${sudo[@]}" fc-cache -s; fi
 }
 
+# Whether one of the alternatives in $1 ("new|old") is installed.
+IsInstalled() {
+    local name
+    for name in ${1//|/ }; do
+        dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q 'install ok installed' && return 0
+    done
+    return 1
+}
+
+# The first of the alternatives in $1 that apt can install here; the first of all where none
+# can, so that apt names what is missing.
+FirstAvailable() {
+    local name
+    for name in ${1//|/ }; do
+        LC_ALL=C apt-cache policy "$name" 2>/dev/null | grep -q '^  Candidate: [^(]' &&
+            { echo "$name"; return 0; }
+    done
+    echo "${1%%|*}"
+}
+
+# One line, before anything is installed, of what installing the packages named takes: how many
+# packages with what they need, what apt downloads and what they fill once unpacked.
+SayInstallCost() {
+    local names count download disk
+    names=$(LC_ALL=C apt-get install -s -q --no-install-recommends "$@" 2>/dev/null |
+        awk '$1 == "Inst" { print $2 }')
+    count=$(grep -c . <<<"$names" || true)
+    download=$(LC_ALL=C apt-get install -qq --print-uris --no-install-recommends "$@" 2>/dev/null |
+        awk '{ bytes += $3 } END { printf "%.0f", bytes / 1e6 }')
+    # shellcheck disable=SC2086 # one package name a line
+    disk=$( [ -z "$names" ] || apt-cache show --no-all-versions $names 2>/dev/null |
+        awk '/^Installed-Size:/ { kibibytes += $2 } END { printf "%.0f", kibibytes * 1024 / 1e6 }')
+    echo "Installing $count packages: ${download:-0} MB to download, ${disk:-0} MB on disk" >&2
+}
+
 # What building the game needs.
-BUILD_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core culmus)
+# culmus, which gives the game's David CLM face, is fonts-culmus from Debian 13 on, where culmus
+# is left as a transitional package.
+BUILD_PACKAGES=(g++ make cmake qt6-base-dev libgl-dev libxcb1-dev fonts-dejavu-core
+    'fonts-culmus|culmus')
 
 # What building the Debian packages needs on top: the rest of debian/control's Build-Depends,
 # and fakeroot, as Debian 12's dpkg builds the binary packages as root where debian/control
@@ -38,7 +80,7 @@ PACKAGE_PACKAGES=(build-essential dpkg-dev debhelper libxcb1-dev qt6-base-dev cm
 
 # What tools/make-assets needs, beside the build's packages for the geometry writer, to draw the
 # pictures: Python's imaging library and the culmus face the start picture's word is drawn in.
-ASSET_PACKAGES=(python3 python3-pil culmus)
+ASSET_PACKAGES=(python3 python3-pil 'fonts-culmus|culmus')
 
 # What checking the Debian packages as Debian does needs: mmdebstrap to make a minimal Debian
 # root, sbuild to build in it, autopkgtest to test the installed package in it, all three in a
