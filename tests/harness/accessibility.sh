@@ -4,10 +4,19 @@
 # would. Source it after tests/harness/xsession.sh; StartAccessibilityBus starts the session's
 # bus too, and everything started here ends with the session.
 
-# The lock through which Orca's tests take their turns: Orca runs once a user, whatever session
-# it serves, and the machine sees the Orca of a root that tools/test-in-root made, which shares
-# this file with the root.
-OrcaTurnLock() { echo "${TMPDIR:-/tmp}/mavrilo-orca-$(id -u).lock"; }
+# The command that runs the rest of its line in a pid namespace of its own, with a /proc of its
+# own, where it sees no process but its own and those it starts: Orca refuses to start where it
+# sees another Orca of its user (it asks pgrep), whatever session that one serves, so each
+# test's Orca gets one and any number of them run at once, beside a user's own. Root needs no
+# user namespace for it; another user maps itself alone. The namespace ends with the command,
+# and the command with unshare. Sets OWN_PID_NAMESPACE, or says in one line that the machine
+# cannot.
+NeedOwnPidNamespace() {
+    OWN_PID_NAMESPACE=(unshare --pid --fork --kill-child --mount-proc)
+    [ "$(id -u)" -eq 0 ] || OWN_PID_NAMESPACE+=(--map-current-user)
+    "${OWN_PID_NAMESPACE[@]}" true 2>/dev/null ||
+        CannotRun "a pid namespace of its own: unshare --pid --mount-proc fails here"
+}
 
 # Switches accessibility on, as a screen reader does when it starts: the session's bus starts
 # at-spi's bus launcher on demand, which starts the accessibility bus and its registry, and Qt

@@ -36,6 +36,14 @@ DoesNotApply() {
     exit 77
 }
 
+# A test that cannot run where something it needs, and a developer's machine may lack, is
+# missing: skipped there, in one line; under CI (CI=true), which must run every test, it fails
+# with that line, so that a suite never passes without having run it.
+CannotRun() {
+    [ "${CI:-}" = true ] && { echo "FAIL: cannot run under CI: $*" >&2; exit 1; }
+    DoesNotApply "$*"
+}
+
 # User namespaces, which the kernel refuses inside a plain chroot, for the tools named: without
 # them they would fail deep inside, or leave an unpacking hung.
 NeedUserNamespaces() {
