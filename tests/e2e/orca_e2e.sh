@@ -64,7 +64,7 @@ StartOrca() {
         printf '[org/gnome/orca/default/flat-review]\nfocus-tracking=%s\n' "'off'" \
             >"$settings/keyfile"
     fi
-    GSETTINGS_BACKEND=$backend Background orca-output.log "${OWN_PID_NAMESPACE[@]}" /usr/bin/python3 \
+    GSETTINGS_BACKEND=$backend Background orca-output.log InOwnPidNamespace /usr/bin/python3 \
         "$here/orca_line_log.py" "$ORCA_LOG" --user-prefs "$XSESSION_DIR/orca-settings"
     AwaitStart Orca "$LAST_PID" grep -q "SPEECH OUTPUT: 'Screen reader on" "$ORCA_LOG"
 }
@@ -115,10 +115,11 @@ else
 fi
 
 # The game played starts once such an Orca has forgotten the windows that closed, as a game
-# started a minute after the last would, so that Orca hears all of it.
+# started a minute after the last would, so that Orca hears all of it. Orca forgets once a
+# minute, whatever the machine's load: this one wait is bound a minute later than the others.
 if [ "$ORCA_MISTAKES_RESTART" = 1 ]; then
     forgot=$(Forgot)
-    WAIT_SECONDS=90 WaitFor ForgotAgain || Fail "Orca never forgot the closed windows"
+    WAIT_SECONDS=$((WAIT_SECONDS + 60)) WaitFor ForgotAgain || Fail "Orca never forgot the closed windows"
 fi
 before=$(Heard)
 StartApp "$exe"

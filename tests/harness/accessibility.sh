@@ -4,18 +4,26 @@
 # would. Source it after tests/harness/xsession.sh; StartAccessibilityBus starts the session's
 # bus too, and everything started here ends with the session.
 
-# The command that runs the rest of its line in a pid namespace of its own, with a /proc of its
-# own, where it sees no process but its own and those it starts: Orca refuses to start where it
-# sees another Orca of its user (it asks pgrep), whatever session that one serves, so each
-# test's Orca gets one and any number of them run at once, beside a user's own. Root needs no
-# user namespace for it; another user maps itself alone. The namespace ends with the command,
-# and the command with unshare. Sets OWN_PID_NAMESPACE, or says in one line that the machine
-# cannot.
+# A pid namespace of its own, with a /proc of its own, where a command sees no process but its
+# own and those it starts: Orca refuses to start where it sees another Orca of its user (it
+# asks pgrep), whatever session that one serves, so each test's Orca gets one and any number of
+# them run at once, beside a user's own. Root needs no user namespace for it; another user maps
+# itself alone. Says in one line where the machine cannot.
 NeedOwnPidNamespace() {
-    OWN_PID_NAMESPACE=(unshare --pid --fork --kill-child --mount-proc)
+    OWN_PID_NAMESPACE=(--pid --fork --kill-child --mount-proc)
     [ "$(id -u)" -eq 0 ] || OWN_PID_NAMESPACE+=(--map-current-user)
-    "${OWN_PID_NAMESPACE[@]}" true 2>/dev/null ||
+    unshare "${OWN_PID_NAMESPACE[@]}" true 2>/dev/null ||
         CannotRun "a pid namespace of its own: unshare --pid --mount-proc fails here"
+}
+
+# Runs the command in such a namespace, which ends with it; meant for Background. unshare holds
+# off SIGTERM while its command runs, so the shell around it, which the session ends as it ends
+# its other processes, ends unshare by force, and unshare's end ends the command.
+InOwnPidNamespace() {
+    unshare "${OWN_PID_NAMESPACE[@]}" "$@" &
+    namespaced=$!
+    trap 'kill -KILL "$namespaced"; wait "$namespaced"' TERM
+    wait "$namespaced"
 }
 
 # Switches accessibility on, as a screen reader does when it starts: the session's bus starts

@@ -47,7 +47,7 @@ CannotRun() {
 # User namespaces, which the kernel refuses inside a plain chroot, for the tools named: without
 # them they would fail deep inside, or leave an unpacking hung.
 NeedUserNamespaces() {
-    timeout 20 unshare --user --map-root-user --mount --pid --fork true 2>/dev/null ||
+    timeout "$WAIT_SECONDS" unshare --user --map-root-user --mount --pid --fork true 2>/dev/null ||
         Lacks "user namespaces (a plain chroot refuses them), which $* need"
 }
 
