@@ -22,9 +22,9 @@ done
 NeedOwnPidNamespace
 LoadGeometry "$exe"
 # What this Orca says and how its review walks the window, from its row in orca_readings.py.
-# Orca 43 prints its version alone, newer Orca "Orca version 48.1, AT-SPI2 version: ...".
-orca_version=$(orca --version 2>/dev/null | sed -nE 's/^(Orca version )?([0-9][0-9.]*).*/\2/p' |
-    head -n 1)
+# Read from Orca's module, not by running `orca --version`, whose process, named orca, a user's
+# Orca starting just then would take for another Orca, and refuse to start.
+orca_version=$(/usr/bin/python3 -c 'from orca.orca_platform import version; print(version)')
 reading=$(/usr/bin/python3 "$here/orca_readings.py" "$orca_version" "$TITLE") || {
     [ $? -eq 77 ] && CannotRun "$reading"
     Fail "orca_readings.py failed: $reading"

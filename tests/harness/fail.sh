@@ -75,6 +75,21 @@ HarnessLogs() {
 # take, and short of every test's own time limit.
 WAIT_SECONDS=${MAVRILO_WAIT_SECONDS:-60}
 
+# The processes, other than this shell and the one that looks, whose environment holds $1, a
+# NAME=VALUE that every process started from one that had it inherits. Builtins only, so that
+# no helper of its own, marked too, is found.
+ProcessesMarked() {
+    local entry pid vars var
+    for entry in /proc/[0-9]*; do
+        pid=${entry#/proc/}
+        [ "$pid" != $$ ] && [ "$pid" != "$BASHPID" ] || continue
+        mapfile -t -d '' vars 2>/dev/null <"$entry/environ" || continue
+        for var in "${vars[@]}"; do
+            [ "$var" != "$1" ] || { echo "$pid" && break; }
+        done
+    done
+}
+
 # Polls the command until it succeeds, for at most WAIT_SECONDS.
 WaitFor() {
     local end=$((SECONDS + WAIT_SECONDS)) output status=0
