@@ -11,6 +11,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+from fail import Fail, WaitFor  # noqa: E402
 from fifteen_solver import SIDE, Solve  # noqa: E402
 
 import pyatspi
@@ -21,16 +22,8 @@ BANNER = "Well done!!! You finished this game. Try agein!"
 # The window's facts, from the geometry that the build wrote (LoadGeometry exports them).
 TITLE = os.environ["TITLE"]
 PICTURE = os.environ["START_PICTURE_NAME"]
-# Waits end as soon as what they wait for comes; the bound only stops a failing run, and is
-# generous for a loaded machine running the sanitizers.
-WAIT_S = 60
 
 events = []
-
-
-def Fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
 
 
 def Pump():
@@ -39,15 +32,9 @@ def Pump():
         pass
 
 
-def WaitFor(what, check):
-    deadline = time.monotonic() + WAIT_S
-    while time.monotonic() < deadline:
-        Pump()
-        found = check()
-        if found:
-            return found
-        time.sleep(0.05)
-    Fail("waited in vain for " + what)
+def Await(what, check):
+    """What `check` finds, once it finds something, with libatspi's events taken in meanwhile."""
+    return WaitFor(check, "waited in vain for " + what, Pump)
 
 
 def Fresh(accessible):
@@ -129,7 +116,7 @@ def EventsFrom(kind, sources):
 pyatspi.Registry.registerEventListener(Record, "object:property-change:accessible-name",
                                        "object:text-changed", "object:state-changed:showing",
                                        "object:announcement")
-frame = WaitFor("the game's window in the accessible tree", FindFrame)
+frame = Await("the game's window in the accessible tree", FindFrame)
 
 # The window at start: the caption, the board in order, the clock, the picture; no banner.
 board = OnlyPart(frame, pyatspi.ROLE_TABLE)
@@ -165,10 +152,10 @@ Press(cells[12 - 1])
 moved = SOLVED[:11] + ["blank"] + SOLVED[12:15] + ["12"]
 if Names(board) != moved:
     Fail(f"a Press on tile 12 beside the blank left {Names(board)}")
-WaitFor("the two cells' renaming after a move",
-        lambda: len(EventsFrom("object:property-change:accessible-name",
-                               [cells[11], cells[15]])) == 2)
-WaitFor("the move told", lambda: Told("12 moved down, blank at row 3, column 4"))
+Await("the two cells' renaming after a move",
+      lambda: len(EventsFrom("object:property-change:accessible-name",
+                              [cells[11], cells[15]])) == 2)
+Await("the move told", lambda: Told("12 moved down, blank at row 3, column 4"))
 
 # The picture's Press deals and starts the clock.
 Press(picture)
@@ -176,9 +163,9 @@ dealt = Names(board)
 if dealt == moved or sorted(dealt) != sorted(SOLVED) or dealt[15] != "blank":
     Fail(f"the deal left {dealt}")
 started = time.monotonic()
-WaitFor("the clock to leave 00:00:00", lambda: TextOf(clock) != "00:00:00")
+Await("the clock to leave 00:00:00", lambda: TextOf(clock) != "00:00:00")
 print(f"the clock read {TextOf(clock)} {time.monotonic() - started:.2f} s after the deal")
-WaitFor("the clock's text change", lambda: EventsFrom("object:text-changed", [clock]))
+Await("the clock's text change", lambda: EventsFrom("object:text-changed", [clock]))
 
 # Solved by Press alone; at the next tick the banner shows and is announced.
 presses = Solve(dealt)
@@ -188,7 +175,7 @@ for cell in presses:
     Press(cells[cell])
 if Names(board) != SOLVED:
     Fail(f"the solver's presses left {Names(board)}")
-banner = WaitFor("the banner", lambda: Notification(frame, BANNER))
+banner = Await("the banner", lambda: Notification(frame, BANNER))
 if TextOf(banner) != BANNER or not banner.description.startswith("Time 00:"):
     Fail(f"the banner reads {TextOf(banner)!r}, described {banner.description!r}")
 # Under the banner, the board's rows read as its lines, and no tile.
@@ -196,7 +183,7 @@ covered = [TextOf(cell).strip() for cell in Children(board)]
 lines = ["Well done!!!", "You finished this", "game.", "Try agein!"]
 if covered != [lines[i // SIDE] if i % SIDE == 0 else "" for i in range(SIDE * SIDE)]:
     Fail(f"the cells under the banner read {covered}")
-WaitFor("the banner's showing", lambda: EventsFrom("object:state-changed:showing", [banner]))
+Await("the banner's showing", lambda: EventsFrom("object:state-changed:showing", [banner]))
 
 # The banner covers the board: a Press on a tile beside the blank lands on it, as a click does,
 # and nothing under it changes.
@@ -214,5 +201,5 @@ if Notification(frame, BANNER):
     Fail("the banner stayed after a new deal")
 names = Names(board)
 rows = " ".join(f"Row {r + 1}: {' '.join(names[r * SIDE:(r + 1) * SIDE])}." for r in range(SIDE))
-WaitFor("the deal told, row by row", lambda: Told("New game. " + rows))
+Await("the deal told, row by row", lambda: Told("New game. " + rows))
 print("the accessible tree reads and plays the game")

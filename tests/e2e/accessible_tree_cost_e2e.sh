@@ -39,9 +39,11 @@ Play() {
 }
 
 ReadTwice() {
-    /usr/bin/python3 - <<'PY' || Fail "the tree could not be read"
-import sys, time
+    /usr/bin/python3 - "$(dirname "$0")/../harness" <<'PY' || Fail "the tree could not be read"
+import sys
 import pyatspi
+sys.path.insert(0, sys.argv[1])
+from fail import WaitFor
 
 def frame():
     for app in pyatspi.Registry.getDesktop(0):
@@ -51,11 +53,7 @@ def frame():
                     return window
     return None
 
-deadline = time.monotonic() + 60
-while not frame():
-    if time.monotonic() > deadline:
-        sys.exit("no game window in the accessible tree")
-    time.sleep(0.1)
+WaitFor(frame, "no game window in the accessible tree")
 for _ in range(2):
     window = frame()
     window.clearCache()

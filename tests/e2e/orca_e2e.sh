@@ -5,8 +5,10 @@
 # openbox with its own session and accessibility buses, speech going to speech-dispatcher's
 # dummy module and read back from Orca's debug log: STARTS starts in a row, each heard unless
 # Orca logs that it took the new window for a closed one, then a whole game played through Orca
-# alone (orca_play.py), with nothing on the game's stderr. Where Orca cannot run, or is an Orca
-# that orca_readings.py has no row for, the test says so in one line and is skipped (status 77).
+# alone (orca_play.py), with nothing on the game's stderr. Orca runs in a pid namespace of its
+# own, so that it meets no other Orca. Where Orca cannot run, or is an Orca that
+# orca_readings.py has no row for, the test says so in one line and is skipped (status 77), or
+# under CI fails.
 # READER says when Orca comes: "first", before the game, as above; or switched on once the game
 # shows, with no starts before: "status", where the accessibility bus runs with its status off
 # (a desktop session before its screen reader is switched on), or "bus", where Orca starts the
@@ -21,20 +23,16 @@ here=$(dirname "$0")
 source "$here/../harness/xsession.sh"
 source "$here/../harness/accessibility.sh"
 for tool in orca speech-dispatcher; do
-    command -v "$tool" >/dev/null || DoesNotApply "Orca cannot run: $tool is not installed"
+    command -v "$tool" >/dev/null || CannotRun "Orca cannot run: $tool is not installed"
 done
-# Orca refuses to start beside another Orca of the same user, whatever session each serves: the
-# suites that run at once on one machine take turns, and a user's own Orca rules the test out.
-exec {orca_turn}>"$(OrcaTurnLock)"
-flock -w 900 "$orca_turn" || Fail "another suite's Orca test kept its turn for 15 minutes"
-! pgrep -u "$(id -u)" -x orca >/dev/null || DoesNotApply "Orca cannot run: another Orca runs as this user"
+NeedOwnPidNamespace
 LoadGeometry "$exe"
 # What this Orca says and how its review walks the window, from its row in orca_readings.py.
-# Orca 43 prints its version alone, newer Orca "Orca version 48.1, AT-SPI2 version: ...".
-orca_version=$(orca --version 2>/dev/null | sed -nE 's/^(Orca version )?([0-9][0-9.]*).*/\2/p' |
-    head -n 1)
+# Read from Orca's module, not by running `orca --version`, whose process, named orca, a user's
+# Orca starting just then would take for another Orca, and refuse to start.
+orca_version=$(/usr/bin/python3 -c 'from orca.orca_platform import version; print(version)')
 reading=$(/usr/bin/python3 "$here/orca_readings.py" "$orca_version" "$TITLE") || {
-    [ $? -eq 77 ] && DoesNotApply "$reading"
+    [ $? -eq 77 ] && CannotRun "$reading"
     Fail "orca_readings.py failed: $reading"
 }
 eval "$reading"
@@ -72,7 +70,7 @@ StartOrca() {
         printf '[org/gnome/orca/default/flat-review]\nfocus-tracking=%s\n' "'off'" \
             >"$settings/keyfile"
     fi
-    GSETTINGS_BACKEND=$backend Background orca-output.log /usr/bin/python3 \
+    GSETTINGS_BACKEND=$backend Background orca-output.log InOwnPidNamespace /usr/bin/python3 \
         "$here/orca_line_log.py" "$ORCA_LOG" --user-prefs "$XSESSION_DIR/orca-settings"
     AwaitStart Orca "$LAST_PID" grep -q "SPEECH OUTPUT: 'Screen reader on" "$ORCA_LOG"
 }
@@ -135,10 +133,11 @@ else
 fi
 
 # The game played starts once such an Orca has forgotten the windows that closed, as a game
-# started a minute after the last would, so that Orca hears all of it.
+# started a minute after the last would, so that Orca hears all of it. Orca forgets once a
+# minute, whatever the machine's load: this one wait is bound a minute later than the others.
 if [ "$ORCA_MISTAKES_RESTART" = 1 ] && [ "$starts" -gt 0 ]; then
     forgot=$(Forgot)
-    WAIT_SECONDS=90 WaitFor ForgotAgain || Fail "Orca never forgot the closed windows"
+    WAIT_SECONDS=$((WAIT_SECONDS + 60)) WaitFor ForgotAgain || Fail "Orca never forgot the closed windows"
 fi
 if [ "$reader" = first ]; then
     before=$(Heard)

@@ -8,6 +8,7 @@ back until some kilobytes have gathered. Usage: orca_line_log.py LOG [ORCA OPTIO
 import builtins
 import runpy
 import sys
+import types
 
 log = sys.argv[1]
 buffered_open = builtins.open
@@ -20,5 +21,11 @@ def LineBufferedLog(file, mode="r", *args, **kwargs):
 
 
 builtins.open = LineBufferedLog
+# Orca names its process "orca", by which every other Orca of the user finds it: one started
+# later refuses to start, and one told --replace ends it. Its setproctitle does nothing here, so
+# that the test's Orca keeps its interpreter's name and a user's own Orca never meets it.
+setproctitle = types.ModuleType("setproctitle")
+setproctitle.setproctitle = lambda name: None
+sys.modules["setproctitle"] = setproctitle
 sys.argv = ["orca", "--debug-file", log] + sys.argv[2:]
 runpy.run_path("/usr/bin/orca", run_name="__main__")

@@ -15,6 +15,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+from fail import Deadline, Fail, ShowOnFailure, WaitFor  # noqa: E402
 from fifteen_solver import SIDE, Solve  # noqa: E402
 from orca_readings import Reading  # noqa: E402
 
@@ -27,9 +28,6 @@ READING = Reading(os.environ["ORCA_VERSION"], TITLE)
 BANNER = "Well done!!! You finished this game. Try agein!"
 # The banner's lines, as review reads them over the board's four rows.
 BANNER_LINES = ["Well done!!!", "You finished this", "game.", "Try agein!"]
-# Waits end as soon as Orca speaks; the bound only stops a failing run, and is generous for a
-# loaded machine running the sanitizers.
-WAIT_S = 60
 # Orca 43 writes the voice right after the utterance, Orca 48 after a space.
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?[\[{]")
 # A move or a deal is told by a notification, or, where Qt has one, by its own announcement,
@@ -56,10 +54,7 @@ last_key_event = None  # the kind of key event that Orca finished with last
 KEY_EVENT = re.compile(r"\^\^\^\^\^ PROCESS ATSPI_KEY_(PRESSED|RELEASED)_EVENT")
 
 
-def Fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    print("Orca said:\n  " + "\n  ".join(said), file=sys.stderr)
-    sys.exit(1)
+ShowOnFailure(lambda: "Orca said:\n  " + "\n  ".join(said))
 
 
 def Heard():
@@ -149,12 +144,15 @@ UNANSWERED_S = 10
 def Await(expect, deadline, stop=lambda: False):
     """The first utterance from now on that `expect` accepts; None at the deadline, or once
     `stop` holds with no such utterance."""
-    while time.monotonic() < deadline:
+    answer = None
+
+    def AnsweredOrStopped():
+        nonlocal answer
         answer = next((utterance for utterance in Heard() if expect(utterance)), None)
-        if answer is not None or stop():
-            return answer
-        time.sleep(0.05)
-    return None
+        return answer is not None or stop()
+
+    WaitFor(AnsweredOrStopped, deadline=deadline)
+    return answer
 
 
 def Press(key, expect, what):
@@ -168,7 +166,7 @@ def Press(key, expect, what):
     if last_key[0] == key:
         time.sleep(max(0.0, last_key[1] + 2 * DOUBLE_CLICK_S - time.monotonic()))
     Heard()
-    deadline = time.monotonic() + WAIT_S
+    deadline = Deadline()
     while True:
         pressed += 1
         keyboard.Send(key, True)
@@ -317,12 +315,7 @@ def Completion():
     return None
 
 
-deadline = time.monotonic() + WAIT_S
-while not Completion():
-    if time.monotonic() > deadline:
-        Fail("the completion was never spoken with the time")
-    Heard()
-    time.sleep(0.05)
+WaitFor(Completion, "the completion was never spoken with the time", Heard)
 print(f"the completion, as Orca spoke it: {BANNER} {Completion()}")
 
 # While the banner shows, review reads its lines where it covers the board's rows, and no tile:
@@ -349,13 +342,9 @@ for r in range(SIDE):
 # Qt hands each key to Orca and keeps a copy until Orca's answer comes; a game closed before
 # that leaks the copy, and the sanitizers would report it. Orca answers once it is done with the
 # key's release.
-deadline = time.monotonic() + WAIT_S
-while released + releases_lost < pressed:
-    if time.monotonic() > deadline:
-        Fail(f"Orca finished with {released} of the {pressed} keys pressed, "
-             f"{releases_lost} releases lost")
-    Heard()
-    time.sleep(0.05)
+WaitFor(lambda: released + releases_lost >= pressed,
+        lambda: f"Orca finished with {released} of the {pressed} keys pressed, "
+                f"{releases_lost} releases lost", Heard)
 
 # Each move and each deal is spoken once.
 told = [u for u in said if MOVE.search(u) or DEAL.search(u)]

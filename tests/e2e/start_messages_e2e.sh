@@ -17,7 +17,7 @@ mkdir -m 0700 "$scratch/runtime"
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_DEBUG_PLUGINS -u QT_LOGGING_RULES \
     QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$scratch/runtime" QT_PLUGIN_PATH="$plugins" \
-    QT_QPA_GENERIC_PLUGINS=mavrilo-start-message-probe timeout 60 "$exe" 2>"$scratch/stderr.log" ||
+    QT_QPA_GENERIC_PLUGINS=mavrilo-start-message-probe timeout "$WAIT_SECONDS" "$exe" 2>"$scratch/stderr.log" ||
     status=$?
 [ "$status" -eq 0 ] || Fail "the game ended with status $status"
 grep -qx 'start message probe: raised while the window is made' "$scratch/stderr.log" ||

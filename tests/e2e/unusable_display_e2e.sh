@@ -129,7 +129,8 @@ DebugCase() {
     FailedStart "$name" "$@"
     [ "$(tail -n 1 "$dir/stderr")" = "$expected" ] ||
         Fail "$name: the last line is '$(tail -n 1 "$dir/stderr")', not '$expected'"
-    head -n -1 "$dir/stderr" | grep -qF -- "$said" ||
+    # grep -q would stop reading at the first match, and head, cut short, fail the pipeline.
+    head -n -1 "$dir/stderr" | grep -F -- "$said" >/dev/null ||
         Fail "$name: Qt's '$said' is not written before the message: $(cat "$dir/stderr")"
 }
 

@@ -4,10 +4,27 @@
 # would. Source it after tests/harness/xsession.sh; StartAccessibilityBus starts the session's
 # bus too, and everything started here ends with the session.
 
-# The lock through which Orca's tests take their turns: Orca runs once a user, whatever session
-# it serves, and the machine sees the Orca of a root that tools/test-in-root made, which shares
-# this file with the root.
-OrcaTurnLock() { echo "${TMPDIR:-/tmp}/mavrilo-orca-$(id -u).lock"; }
+# A pid namespace of its own, with a /proc of its own, where a command sees no process but its
+# own and those it starts: Orca refuses to start where it sees another Orca of its user (it
+# asks pgrep), whatever session that one serves, so each test's Orca gets one and any number of
+# them run at once, beside a user's own. Root needs no user namespace for it; another user maps
+# itself alone. Says in one line where the machine cannot.
+NeedOwnPidNamespace() {
+    OWN_PID_NAMESPACE=(--pid --fork --kill-child --mount-proc)
+    [ "$(id -u)" -eq 0 ] || OWN_PID_NAMESPACE+=(--map-current-user)
+    unshare "${OWN_PID_NAMESPACE[@]}" true 2>/dev/null ||
+        CannotRun "a pid namespace of its own: unshare --pid --mount-proc fails here"
+}
+
+# Runs the command in such a namespace, which ends with it; meant for Background. unshare holds
+# off SIGTERM while its command runs, so the shell around it, which the session ends as it ends
+# its other processes, ends unshare by force, and unshare's end ends the command.
+InOwnPidNamespace() {
+    unshare "${OWN_PID_NAMESPACE[@]}" "$@" &
+    namespaced=$!
+    trap 'kill -KILL "$namespaced"; wait "$namespaced"' TERM
+    wait "$namespaced"
+}
 
 # Offers at-spi's bus launcher on the session's bus, which starts it on demand, as a desktop
 # session does; nothing is started yet, and the accessibility status is off.

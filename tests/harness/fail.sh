@@ -36,10 +36,18 @@ DoesNotApply() {
     exit 77
 }
 
+# A test that cannot run where something it needs, and a developer's machine may lack, is
+# missing: skipped there, in one line; under CI (CI=true), which must run every test, it fails
+# with that line, so that a suite never passes without having run it.
+CannotRun() {
+    [ "${CI:-}" = true ] && { echo "FAIL: cannot run under CI: $*" >&2; exit 1; }
+    DoesNotApply "$*"
+}
+
 # User namespaces, which the kernel refuses inside a plain chroot, for the tools named: without
 # them they would fail deep inside, or leave an unpacking hung.
 NeedUserNamespaces() {
-    timeout 20 unshare --user --map-root-user --mount --pid --fork true 2>/dev/null ||
+    timeout "$WAIT_SECONDS" unshare --user --map-root-user --mount --pid --fork true 2>/dev/null ||
         Lacks "user namespaces (a plain chroot refuses them), which $* need"
 }
 
@@ -66,6 +74,21 @@ HarnessLogs() {
 # The one bound of every wait for an event or a state, in seconds: what a loaded machine may
 # take, and short of every test's own time limit.
 WAIT_SECONDS=${MAVRILO_WAIT_SECONDS:-60}
+
+# The processes, other than this shell and the one that looks, whose environment holds $1, a
+# NAME=VALUE that every process started from one that had it inherits. Builtins only, so that
+# no helper of its own, marked too, is found.
+ProcessesMarked() {
+    local entry pid vars var
+    for entry in /proc/[0-9]*; do
+        pid=${entry#/proc/}
+        [ "$pid" != $$ ] && [ "$pid" != "$BASHPID" ] || continue
+        mapfile -t -d '' vars 2>/dev/null <"$entry/environ" || continue
+        for var in "${vars[@]}"; do
+            [ "$var" != "$1" ] || { echo "$pid" && break; }
+        done
+    done
+}
 
 # Polls the command until it succeeds, for at most WAIT_SECONDS.
 WaitFor() {

@@ -10,8 +10,8 @@ session bus first (a private bus, in the tests): the GTK portal's, which older S
 and GNOME's own, the only portal that the screenshot service of newer ones (50 on) still lets in.
 """
 import sys
-import time
 
+from fail import WAIT_SECONDS, WaitFor
 from gi.repository import Gio, GLib
 
 PORTALS = ("org.freedesktop.impl.portal.desktop.gtk", "org.freedesktop.impl.portal.desktop.gnome")
@@ -19,16 +19,19 @@ PORTALS = ("org.freedesktop.impl.portal.desktop.gtk", "org.freedesktop.impl.port
 
 def call(bus, interface, method, arguments):
     path = "/" + interface.replace(".", "/")
-    # The Shell learns of the name's new owner a moment later.
-    for _ in range(40):
+
+    # The Shell learns of the name's new owner a moment later. The answer comes in a tuple, which
+    # is true even where the answer itself is an empty variant.
+    def Answer():
         try:
-            return bus.call_sync(interface, path, interface, method, arguments, None, 0, 10000,
-                                 None)
+            return (bus.call_sync(interface, path, interface, method, arguments, None, 0,
+                                  int(WAIT_SECONDS * 1000), None),)
         except GLib.Error as error:
             if "not allowed" not in error.message:
                 raise
-            time.sleep(0.25)
-    raise RuntimeError("GNOME Shell never let this in")
+            return None
+
+    return WaitFor(Answer, "GNOME Shell never let this in")[0]
 
 
 def main():
@@ -52,6 +55,6 @@ def main():
 
 try:
     sys.exit(main())
-except (GLib.Error, RuntimeError) as error:
+except GLib.Error as error:
     print(error, file=sys.stderr)
     sys.exit(1)

@@ -21,18 +21,7 @@ XSESSION_PIDS=()
 XSESSION_BUSES=()
 
 # The processes, other than this shell, that carry this session's mark.
-# Builtins only, so that no helper of its own, marked too, is found.
-SessionProcesses() {
-    local entry pid vars var
-    for entry in /proc/[0-9]*; do
-        pid=${entry#/proc/}
-        [ "$pid" != $$ ] && [ "$pid" != "$BASHPID" ] || continue
-        mapfile -t -d '' vars 2>/dev/null <"$entry/environ" || continue
-        for var in "${vars[@]}"; do
-            [ "$var" != "XSESSION_DIR=$XSESSION_DIR" ] || { echo "$pid" && break; }
-        done
-    done
-}
+SessionProcesses() { ProcessesMarked "XSESSION_DIR=$XSESSION_DIR"; }
 SessionEnded() { [ -z "$(SessionProcesses)" ]; }
 
 StopXSession() {

@@ -18,6 +18,9 @@ machine)
 unstable)
     machine=$(MachineRelease) || Fail "apt's configuration names no Debian release"
     [ "$machine" != sid ] || DoesNotApply "the machine runs unstable itself, which the tests of its own release check"
+    # .ci/run checks unstable's packaging once, in a root of unstable.
+    [ "${MAVRILO_UNSTABLE_ELSEWHERE:-}" != 1 ] ||
+        DoesNotApply "unstable's packaging is checked in a root of unstable (MAVRILO_UNSTABLE_ELSEWHERE=1)"
     RELEASE=sid
     MirrorServes sid || DoesNotApply "the machine's mirror does not serve unstable"
     ;;

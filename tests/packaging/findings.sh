@@ -10,16 +10,22 @@
 # Whether debian/control names the home page.
 HasHomepage() { grep -q '^Homepage:' "$SOURCE_DIR/debian/control"; }
 
-# Whether the machine's AppStream is 1.0 or later, which warns of a missing home page.
-AppStreamWantsHomepage() {
+# Whether the machine's AppStream is 1.0 or later, which knows every tag of the metainfo file
+# and warns of a missing home page.
+AppStreamIsCurrent() {
     local version
     version=$(appstreamcli --version | sed -n 's/^AppStream version: //p')
     dpkg --compare-versions "$version" ge 1.0
 }
 
-# Reads appstreamcli's findings on stdin and writes those that count.
+# Reads what `appstreamcli validate-tree` printed on stdin and writes the findings that count:
+# errors and warnings and, where AppStream knows every tag the file uses, its notes too (a
+# deprecated tag is one); an older AppStream notes the tags it does not know yet. Pedantic
+# findings never count, nor, until the publisher sets the home page, its absence.
 CountingAppStreamFindings() {
-    if ! HasHomepage && AppStreamWantsHomepage; then
+    local severities=EW
+    AppStreamIsCurrent && severities=EWI
+    { grep -E "^ *[$severities]: " || true; } | if ! HasHomepage && AppStreamIsCurrent; then
         grep -v ': url-homepage-missing$' || true
     else
         cat

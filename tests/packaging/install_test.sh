@@ -24,23 +24,22 @@ odd=$(cd "$scratch" && find usr -type d ! -perm 0755)
 
 desktop-file-validate "$scratch/usr/share/applications/org.mavrilo.Mavrilo.desktop" ||
     Fail "desktop-file-validate rejects the desktop entry"
-# Every finding of a warning or worse fails, but for the home page that the publisher sets,
-# which AppStream 1.0 and later must find missing, and nothing else.
+# The installed tree as lintian has AppStream check it, whose one verdict on every finding
+# debian/mavrilo.lintian-overrides sets aside: here every finding that counts fails, but for
+# the home page that the publisher sets, which AppStream 1.0 and later must find missing.
 SOURCE_DIR=$(cd "$(dirname "$0")/../.." && pwd)
 source "$(dirname "$0")/findings.sh"
-validation=$(appstreamcli validate --no-net "$scratch/usr/share/metainfo/org.mavrilo.Mavrilo.metainfo.xml" 2>&1) ||
-    true
+validation=$(appstreamcli validate-tree --no-net "$scratch" 2>&1) || true
 grep -q 'Validation \(was successful\|failed\)' <<<"$validation" ||
-    Fail "appstreamcli did not validate the metainfo file: $validation"
-findings=$(grep '^[EW]: ' <<<"$validation" || true)
-if ! HasHomepage && AppStreamWantsHomepage; then
-    grep -q ': url-homepage-missing$' <<<"$findings" ||
+    Fail "appstreamcli did not validate the installed tree: $validation"
+if ! HasHomepage && AppStreamIsCurrent; then
+    grep -q ': url-homepage-missing$' <<<"$validation" ||
         Fail "AppStream $(appstreamcli --version | sed 's/.*: //') no longer finds the home page missing"
     echo "the metainfo file waits on the publisher's address (Homepage: in debian/control):" \
         "AppStream $(appstreamcli --version | sed 's/.*: //') warns url-homepage-missing"
 fi
-counting=$(CountingAppStreamFindings <<<"$findings")
-[ -z "$counting" ] || Fail "appstreamcli rejects the metainfo file: $counting"
+counting=$(CountingAppStreamFindings <<<"$validation")
+[ -z "$counting" ] || Fail "appstreamcli rejects the installed tree: $counting"
 
 for size in 32 64 128; do
     identify -format '%w %h' "$scratch/usr/share/icons/hicolor/${size}x${size}/apps/mavrilo.png" |

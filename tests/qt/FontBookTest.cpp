@@ -4,7 +4,6 @@
 #include "PixelGeometry.h"
 #include "WindowFixture.h"
 
-#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -30,31 +29,25 @@ bool EveryTextWhole(const QFont& font, FontGroup group) {
     return true;
 }
 
-// The smallest height or width among the areas of the group's labels.
-int SmallestArea(FontGroup group, int (QRect::*dimension)() const) {
-    int smallest = 0;
-    for (const ControlLayout& label : StackingOrder()) {
-        if (label.kind == ControlKind::Label && label.font == group && !label.autoSize) {
-            const int size = (TextArea(label).*dimension)();
-            smallest = smallest == 0 ? size : std::min(smallest, size);
-        }
+// The largest value of the font's size or stretch, searched one step at a time from the
+// layout's own down to the smallest fitting may reach, at which every text stays whole with the
+// font's other settings as in `font`; 0 where none does.
+int LargestWhole(QFont font, FontGroup group, void (QFont::*set)(int), int from, int smallest) {
+    for (int value = from; value >= smallest; --value) {
+        (font.*set)(value);
+        if (EveryTextWhole(font, group))
+            return value;
     }
-    return smallest;
+    return 0;
 }
 
-struct Step {
-    const char* what;
-    int (QFont::*get)() const;
-    void (QFont::*set)(int);
-    int unfitted;
-    int (QRect::*area)() const;
-};
-
 // Each group's font is its face at the layout's size, unstretched, unless its texts would not
-// stay whole: then smaller, then narrower, but by no more than they need. Fitting estimates in
-// proportion and verifies, so it may stop up to a pixel short of the room; a pixel's worth back
-// toward the layout's font loses a text.
+// stay whole: then the largest size whose height they fit, then at that size the widest
+// stretch whose width they fit. Stretch leaves the height as it is, so the size is searched at
+// the narrowest stretch, where width constrains it least.
 void ExpectEachGroupFittedJustEnough() {
+    constexpr int kSmallestPixelSize = 8;
+    constexpr int kNarrowestStretch = 50;
     const FontBook fonts;
     for (const FontGroup group : {FontGroup::Tiles, FontGroup::Clock, FontGroup::Banner}) {
         const QFont& font = fonts.FontOf(group);
@@ -64,21 +57,14 @@ void ExpectEachGroupFittedJustEnough() {
                                   std::to_string(font.stretch());
         EXPECT_EQ(font.bold(), SpecOf(group).bold) << where;
         EXPECT_TRUE(EveryTextWhole(font, group)) << where;
-        for (const Step& step : {Step{"larger", &QFont::pixelSize, &QFont::setPixelSize,
-                                      SpecOf(group).pixelSize, &QRect::height},
-                                 Step{"wider", &QFont::stretch, &QFont::setStretch,
-                                      QFont::Unstretched, &QRect::width}}) {
-            const int value = (font.*step.get)();
-            EXPECT_LE(value, step.unfitted) << where;
-            if (value >= step.unfitted)
-                continue;
-            const int area = SmallestArea(group, step.area);
-            const int pixelsWorth = (value + area - 1) / area;
-            QFont larger = font;
-            (larger.*step.set)(std::min(step.unfitted, value + pixelsWorth));
-            EXPECT_FALSE(EveryTextWhole(larger, group))
-                << where << ": a pixel's worth " << step.what << " fits too";
-        }
+        QFont narrowest = font;
+        narrowest.setStretch(kNarrowestStretch);
+        EXPECT_EQ(font.pixelSize(), LargestWhole(narrowest, group, &QFont::setPixelSize,
+                                                 SpecOf(group).pixelSize, kSmallestPixelSize))
+            << where << ": not the largest size that fits";
+        EXPECT_EQ(font.stretch(), LargestWhole(font, group, &QFont::setStretch, QFont::Unstretched,
+                                               kNarrowestStretch))
+            << where << ": not the widest stretch that fits";
     }
 }
 

@@ -18,15 +18,16 @@ ReleaseCodename() {
     esac
 }
 
+# apt's sources alone, never its lists: `apt-get update` replaces the lists, and while it does
+# the targets that carry their release's information are missing.
+AptIndexTargets() { apt-get indextargets --no-release-info --format "$1" 'Created-By: Packages'; }
+
 # "URI SUITE" for each suite that apt fetches package lists of.
-AptSuites() {
-    apt-get indextargets --format '$(REPO_URI) $(RELEASE)' 'Created-By: Packages' | sort -u
-}
+AptSuites() { AptIndexTargets '$(REPO_URI) $(RELEASE)' | sort -u; }
 
 # The components that apt fetches of suite $1, such as "main" (Ubuntu's Qt is in universe).
 AptComponents() {
-    apt-get indextargets --format '$(RELEASE) $(COMPONENT)' 'Created-By: Packages' |
-        awk -v s="$1" '$1 == s { print $2 }' | sort -u | paste -sd ' '
+    AptIndexTargets '$(RELEASE) $(COMPONENT)' | awk -v s="$1" '$1 == s { print $2 }' | sort -u | paste -sd ' '
 }
 
 # The release the machine itself runs: the suite of its apt sources that is neither updates,

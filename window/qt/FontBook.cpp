@@ -111,20 +111,31 @@ constexpr Dimension kPixelSize{&QFont::pixelSize, &QFont::setPixelSize, kSmalles
 constexpr Dimension kStretch{&QFont::stretch, &QFont::setStretch, kNarrowestStretch,
                              &Extent::width};
 
-// From the measurement in hand, one computed value and, unless rounding got in the way, one
-// verification: each value tried costs a font engine, and start-up time.
+// The largest value that fits, from the measurement in hand: one computed value, verified,
+// then stepped up while the next one fits too, or down until one fits. Glyphs scale nearly in
+// proportion, so the estimate is rarely a step off; each value tried costs a font engine, and
+// start-up time.
 void Shrink(QFont& font, const Dimension& dimension, const std::vector<Placement>& placements,
             Extent& extent) {
     if ((extent.*dimension.reach).Fits())
         return;
-    int value =
-        std::max(dimension.smallest, (extent.*dimension.reach).Scaled((font.*dimension.get)()));
-    for (;;) {
-        (font.*dimension.set)(value);
+    const int unfitted = (font.*dimension.get)();
+    int value = std::max(dimension.smallest, (extent.*dimension.reach).Scaled(unfitted));
+    (font.*dimension.set)(value);
+    extent = Measure(font, placements);
+    if ((extent.*dimension.reach).Fits()) {
+        for (QFont next = font; ++value < unfitted; font = next) {
+            (next.*dimension.set)(value);
+            const Extent nextExtent = Measure(next, placements);
+            if (!(nextExtent.*dimension.reach).Fits())
+                return;
+            extent = nextExtent;
+        }
+        return;
+    }
+    while (value > dimension.smallest && !(extent.*dimension.reach).Fits()) {
+        (font.*dimension.set)(--value);
         extent = Measure(font, placements);
-        if (value <= dimension.smallest || (extent.*dimension.reach).Fits())
-            return;
-        --value;
     }
 }
 
