@@ -5,11 +5,13 @@
 # dealt with no accessibility bus, or with one whose status says that none runs, builds no part
 # of it. Once a screen reader reads the window,
 # every part is built, once, however often it reads. A probe preloaded into the game ($2)
-# counts the parts.
-# Usage: accessible_tree_cost_e2e.sh EXECUTABLE PROBE
+# counts the parts. QT_VERSION is the Qt the game was built with: before 6.8, which has no
+# announcement of its own, the game tells moves and deals through a part of its own.
+# Usage: accessible_tree_cost_e2e.sh EXECUTABLE PROBE QT_VERSION
 set -euo pipefail
 exe=$1
 probe=$2
+qt_version=$3
 here=$(dirname "$0")
 source "$here/../harness/xsession.sh"
 source "$here/../harness/accessibility.sh"
@@ -74,6 +76,8 @@ off=$(PartsBuilt Play)
     Fail "with the accessibility bus up and its status off, the game built $off accessible parts"
 StartAccessibilityBus
 with=$(PartsBuilt ReadTwice)
-# The caption, the banner, the board and its 16 cells, the clock, the start picture and the
-# announcement of moves and deals.
-[ "$with" -eq 22 ] || Fail "read twice, the tree built $with parts, not its 22 once"
+# The caption, the banner, the board and its 16 cells, the clock, the start picture and, before
+# Qt 6.8, the announcement of moves and deals.
+parts=21
+[ "$(printf '%s\n' "$qt_version" 6.8 | sort -V | head -n 1)" = 6.8 ] || parts=22
+[ "$with" -eq "$parts" ] || Fail "read twice, the tree built $with parts, not its $parts once"

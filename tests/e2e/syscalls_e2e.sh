@@ -4,15 +4,15 @@
 # Through a short play (a deal, some moves, some ticks, the close), traced with every process it
 # starts, the game: connects no socket but to its display and to the session's bus; opens no
 # network socket and binds none; opens no file for writing outside /dev, /proc and /tmp; and
-# starts, or tries to start, no other program, a bus of its own among them.
+# starts, or tries to start, no other program, a bus of its own among them. Fontconfig's cache
+# belongs to the system: a stale one, which the game's first text rewrites (another program may
+# have left it so at any moment, one under libfaketime among them), is not the game writing a
+# file.
 set -euo pipefail
 exe=$1
 source "$(dirname "$0")/../harness/xsession.sh"
 LoadGeometry "$exe"
 StartXSession
-# Fontconfig's cache belongs to the system: a stale one, which the game's first text would
-# rewrite, is not the game writing a file.
-fc-cache
 StartTracedApp -e trace=open,openat,creat,socket,connect,bind,execve "$exe"
 
 Screenshot "$XSESSION_DIR/screen.png"
@@ -26,7 +26,7 @@ CloseApp
 
 display_socket="/tmp/.X11-unix/X${DISPLAY#:}"
 bad_opens=$(grep -E '\b(open|openat|creat)\(' "$APP_TRACE" | grep -E 'O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND|creat\(' |
-    grep -vE '"/(dev|proc|tmp)/' || true)
+    grep -vE '"/(dev|proc|tmp|var/cache/fontconfig)/' || true)
 [ -z "$bad_opens" ] || Fail "files opened for writing:
 $bad_opens"
 ip_sockets=$(grep -E 'socket\(AF_(INET|INET6|PACKET)' "$APP_TRACE" || true)

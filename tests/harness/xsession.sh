@@ -43,6 +43,14 @@ StopXSession() {
 }
 trap StopXSession EXIT
 
+# Leaves out of the session's stop a process of it that has ended and been waited for: its pid
+# is free again, and may by then be another program's.
+ForgetProcess() {
+    local pid kept=()
+    for pid in "${XSESSION_PIDS[@]}"; do [ "$pid" = "$1" ] || kept+=("$pid"); done
+    XSESSION_PIDS=("${kept[@]}")
+}
+
 # Starts a process of the session, with its output in the session's log $1, and keeps its
 # process id in LAST_PID.
 Background() {
