@@ -41,7 +41,6 @@ Race() {
     sleep "$(printf '0.%03d' "$delay")"
     kill "$server"
     wait "$server" 2>/dev/null || true
-    ForgetProcess "$server"
     RACE_STATUS=0
     wait "$game" || RACE_STATUS=$?
 }

@@ -35,8 +35,10 @@ EOF
 # Ends the bus $1 and the services it started.
 StopBus() {
     local service
-    for service in $(pgrep -P "$1"); do kill "$service" 2>/dev/null || true; done
-    kill "$1" 2>/dev/null || true
+    if OfSession "$1"; then
+        for service in $(pgrep -P "$1"); do kill "$service" 2>/dev/null || true; done
+        kill "$1" 2>/dev/null || true
+    fi
     wait "$1" 2>/dev/null || true
 }
 

@@ -24,9 +24,18 @@ XSESSION_BUSES=()
 SessionProcesses() { ProcessesMarked "XSESSION_DIR=$XSESSION_DIR"; }
 SessionEnded() { [ -z "$(SessionProcesses)" ]; }
 
+# Whether the process $1 is still this session's: bash reaps a background process as it ends, and
+# its pid may then be another program's, which the session must not stop.
+OfSession() {
+    local vars var
+    mapfile -t -d '' vars 2>/dev/null <"/proc/$1/environ" || return 1
+    for var in "${vars[@]}"; do [ "$var" != "XSESSION_DIR=$XSESSION_DIR" ] || return 0; done
+    return 1
+}
+
 StopXSession() {
     local pid
-    for pid in "${XSESSION_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${XSESSION_PIDS[@]}"; do ! OfSession "$pid" || kill "$pid" 2>/dev/null || true; done
     for pid in "${XSESSION_PIDS[@]}"; do wait "$pid" 2>/dev/null || true; done
     for pid in "${XSESSION_BUSES[@]}"; do StopBus "$pid"; done
     # Whatever the session's processes started and left running is given the time to follow
@@ -42,14 +51,6 @@ StopXSession() {
     exit 1
 }
 trap StopXSession EXIT
-
-# Leaves out of the session's stop a process of it that has ended and been waited for: its pid
-# is free again, and may by then be another program's.
-ForgetProcess() {
-    local pid kept=()
-    for pid in "${XSESSION_PIDS[@]}"; do [ "$pid" = "$1" ] || kept+=("$pid"); done
-    XSESSION_PIDS=("${kept[@]}")
-}
 
 # Starts a process of the session, with its output in the session's log $1, and keeps its
 # process id in LAST_PID.
