@@ -117,6 +117,12 @@ bool HungUp(int descriptor) {
     return ::poll(&one, 1, 0) == 1 && (one.revents & POLLNVAL) == 0 && (one.revents & kHungUp) != 0;
 }
 
+// The compositor that WAYLAND_DISPLAY names, or libwayland's default.
+std::string_view WaylandDisplayName() {
+    const std::string_view name = ProcessEnvironment("WAYLAND_DISPLAY");
+    return name.empty() ? "wayland-0" : name;
+}
+
 } // namespace
 
 std::optional<XServerAddress> XServerOfDisplay() {
@@ -130,9 +136,7 @@ std::optional<XServerAddress> XServerOfDisplay() {
 }
 
 std::string WaylandSocket() {
-    std::string_view name = ProcessEnvironment("WAYLAND_DISPLAY");
-    if (name.empty())
-        name = "wayland-0";
+    const std::string_view name = WaylandDisplayName();
     if (name.starts_with('/'))
         return std::string(name);
     const std::string_view directory = ProcessEnvironment("XDG_RUNTIME_DIR");
@@ -150,9 +154,7 @@ void NoteDisplayEnds() {
                  ": the X server there no longer answers.",
              watch.x.lost, sizeof watch.x.lost);
     CopyInto(WaylandSocket(), watch.wayland.socketPath, sizeof watch.wayland.socketPath);
-    std::string_view compositor = ProcessEnvironment("WAYLAND_DISPLAY");
-    CopyInto("Mavrilo lost its display " +
-                 std::string(compositor.empty() ? "wayland-0" : compositor) +
+    CopyInto("Mavrilo lost its display " + std::string(WaylandDisplayName()) +
                  ": the Wayland compositor there no longer answers.",
              watch.wayland.lost, sizeof watch.wayland.lost);
     rlimit descriptors{};
