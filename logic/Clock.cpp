@@ -45,6 +45,13 @@ std::string AdvanceClockText(std::string_view text) {
     return std::to_string(value + 1);
 }
 
+std::string ClockText(const ControlOperations& controls) {
+    std::string text;
+    for (const ControlId field : kClockControls)
+        text += controls.LabelText(field);
+    return text;
+}
+
 bool IsSolved(const ControlOperations& controls) {
     for (int k = 1; k <= kTileCount; ++k) {
         if (controls.LabelText(CellLabel(k)) != FormatTileText(k))

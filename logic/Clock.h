@@ -49,6 +49,14 @@ inline constexpr std::array<std::string_view, clock_texts::kCount> kClockTexts =
 inline constexpr std::span<const std::string_view> kSecondsOrMinutesTexts =
     std::span(kClockTexts).first(60);
 
+// The clock's fields and the colons between them, left to right.
+inline constexpr std::array<ControlId, 5> kClockControls = {
+    ControlId::lblh, ControlId::Label28, ControlId::lblm, ControlId::Label29, ControlId::lbls,
+};
+
+// The time the clock shows, its fields and colons read as one text: "00:1:05".
+[[nodiscard]] std::string ClockText(const ControlOperations& controls);
+
 // The decimal text of the text's value plus one: "00" gives "1", "99" gives "100".
 [[nodiscard]] std::string AdvanceClockText(std::string_view text);
 

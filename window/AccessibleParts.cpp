@@ -4,6 +4,7 @@
 
 #include "Banner.h"
 #include "Board.h"
+#include "Clock.h"
 
 #include <algorithm>
 #include <array>
@@ -14,8 +15,6 @@ namespace mavrilo {
 namespace {
 
 constexpr std::array<ControlId, 1> kCaption = {ControlId::Label26};
-constexpr std::array<ControlId, 5> kClock = {ControlId::lblh, ControlId::Label28, ControlId::lblm,
-                                             ControlId::Label29, ControlId::lbls};
 constexpr std::array<ControlId, 1> kStartPicture = {ControlId::Image1};
 
 constexpr std::array<ControlId, kCellCount> Cells() {
@@ -44,7 +43,7 @@ constexpr std::array<AccessiblePartLayout, 5> kParts = {{
     {AccessiblePart::Caption, AccessibleRole::Label, kCaption},
     {AccessiblePart::Banner, AccessibleRole::Alert, kBannerRows},
     {AccessiblePart::Board, AccessibleRole::Table, kCells},
-    {AccessiblePart::Clock, AccessibleRole::Label, kClock},
+    {AccessiblePart::Clock, AccessibleRole::Label, kClockControls},
     {AccessiblePart::StartPicture, AccessibleRole::Button, kStartPicture, "Start a new game",
      kStartPictureDescription, true},
 }};
@@ -129,8 +128,7 @@ const AccessiblePartLayout& LayoutOf(AccessiblePart part) {
 }
 
 bool IsShown(const Form& form, AccessiblePart part) {
-    return std::ranges::any_of(LayoutOf(part).controls,
-                               [&form](ControlId id) { return form.IsVisible(id); });
+    return form.AnyVisible(LayoutOf(part).controls);
 }
 
 std::vector<AccessiblePart> ShownParts(const Form& form) {
@@ -146,8 +144,9 @@ std::string TextOf(const Form& form, AccessiblePart part) {
     const AccessiblePartLayout& layout = LayoutOf(part);
     if (!layout.name.empty())
         return std::string(layout.name);
-    // The clock's fields and colons make one time; the banner's rows, some of them empty, one
-    // message.
+    if (part == AccessiblePart::Clock)
+        return ClockText(form);
+    // The banner's rows, some of them empty, make one message.
     const std::string_view separator = part == AccessiblePart::Banner ? " " : "";
     std::string text;
     for (const ControlId id : layout.controls) {

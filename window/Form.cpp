@@ -4,6 +4,8 @@
 
 #include "Layout.h"
 
+#include <algorithm>
+
 namespace mavrilo {
 
 Form::Form() {
@@ -23,6 +25,10 @@ void Form::SetLabelText(ControlId label, std::string_view text) {
 
 void Form::SetLabelVisible(ControlId label, bool visible) {
     visible_[IndexOf(label)] = visible;
+}
+
+bool Form::AnyVisible(std::span<const ControlId> ids) const {
+    return std::ranges::any_of(ids, [this](ControlId id) { return IsVisible(id); });
 }
 
 void Form::SetTimerOn(bool on) {

@@ -5,6 +5,7 @@
 #include "ControlOperations.h"
 
 #include <array>
+#include <span>
 #include <string>
 
 namespace mavrilo {
@@ -21,6 +22,8 @@ public:
     void SetTimerOn(bool on) override;
 
     [[nodiscard]] bool IsVisible(ControlId id) const { return visible_[IndexOf(id)]; }
+    // Whether any of the controls shows: a part made of several is shown while one of them is.
+    [[nodiscard]] bool AnyVisible(std::span<const ControlId> ids) const;
     [[nodiscard]] bool TimerOn() const { return timerOn_; }
 
 private:

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #include "FormEvents.h"
 
-#include "AccessibleParts.h"
+#include "Banner.h"
 #include "Board.h"
 #include "Clock.h"
 #include "Deal.h"
@@ -25,8 +25,8 @@ FormReport ClickCell(Form& form, RandomSource&, ControlId cell) {
 
 FormReport ClickStartPicture(Form& form, RandomSource& random, ControlId) {
     FormReport report{.kind = FormReport::Kind::Deal,
-                      .clockWas = TextOf(form, AccessiblePart::Clock),
-                      .bannerHidden = IsShown(form, AccessiblePart::Banner)};
+                      .clockWas = ClockText(form),
+                      .bannerHidden = form.AnyVisible(kBannerRows)};
     DealTiles(form, random);
     return report;
 }
@@ -53,8 +53,7 @@ FormReport FormEvents::Timer() {
     // A timeout already queued when the timer was switched off must not tick.
     if (!form_.TimerOn())
         return {};
-    FormReport report{.kind = FormReport::Kind::Tick,
-                      .clockWas = TextOf(form_, AccessiblePart::Clock)};
+    FormReport report{.kind = FormReport::Kind::Tick, .clockWas = ClockText(form_)};
     report.bannerShown = TickClock(form_);
     return report;
 }
