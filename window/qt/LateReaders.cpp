@@ -9,12 +9,14 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QList>
 #include <QString>
 #include <QTimer>
 #include <QVariant>
 #include <QVersionNumber>
+#include <QWidget>
 
 namespace mavrilo {
 namespace {
@@ -52,18 +54,9 @@ void ReadStatus(bool tell) {
         });
 }
 
-} // namespace
-
-void LetReadersJoinLate() {
-    followsStatus = !qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") &&
-                    qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS");
-    if (followsStatus && QLibraryInfo::version() < QVersionNumber(6, 8))
-        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
-}
-
-void FollowReaderStatus() {
+void FollowStatus() {
     QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!followsStatus || !bus.isConnected())
+    if (!bus.isConnected())
         return;
     QObject* application = QCoreApplication::instance();
     // The status read once a burst of changes has passed: a reader sets IsEnabled, then
@@ -79,6 +72,37 @@ void FollowReaderStatus() {
     QObject::connect(launcher, &QDBusServiceWatcher::serviceRegistered, [] { ReadStatus(false); });
     QObject::connect(launcher, &QDBusServiceWatcher::serviceUnregistered, [] { statusOn = false; });
     ReadStatus(false);
+}
+
+// Starts following the status once the window's first frame is painted: reaching the session
+// bus holds the main thread for about 2 ms, which the first frame need not wait for.
+class AfterFirstPaint final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, FollowStatus);
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void LetReadersJoinLate() {
+    followsStatus = !qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") &&
+                    qEnvironmentVariableIsEmpty("AT_SPI_BUS_ADDRESS");
+    if (followsStatus && QLibraryInfo::version() < QVersionNumber(6, 8))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+}
+
+void FollowReaderStatus(QWidget& window) {
+    if (followsStatus)
+        window.installEventFilter(new AfterFirstPaint(&window));
 }
 
 bool ReaderListens() {

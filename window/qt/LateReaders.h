@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 The Mavrilo developers
 #pragma once
 
+class QWidget;
+
 namespace mavrilo {
 
 // Qt before 6.8 asks once, when the game starts or when the accessibility bus comes, whether
@@ -17,9 +19,9 @@ namespace mavrilo {
 // lets the bridge join whenever the bus runs.
 void LetReadersJoinLate();
 
-// Once the application runs: follows the bus's status, and tells the accessible window of a
+// Once the window has shown: follows the bus's status, and tells the accessible window of a
 // reader switched on (as QAccessible's activation observers hear of it).
-void FollowReaderStatus();
+void FollowReaderStatus(QWidget& window);
 
 // Whether a reader may be listening: Qt's bridge is up and, unless the user chose otherwise, the
 // status says assistive technology runs.

@@ -20,7 +20,6 @@ namespace mavrilo {
 
 std::unique_ptr<FormWidget> CreateMainWindow(std::unique_ptr<RandomSource> random) {
     InstallAccessibleForm();
-    FollowReaderStatus();
     const WindowLayout& layout = MainWindowLayout();
     auto window = std::make_unique<FormWidget>(std::move(random));
     window->setWindowTitle(
@@ -43,6 +42,7 @@ void ShowMainWindow(QWidget& window) {
                                    ? x11::Taskbar::LeftOut
                                    : x11::Taskbar::Listed);
     window.show();
+    FollowReaderStatus(window);
     x11::QuitWhenDestroyed(window);
 }
 
