@@ -37,6 +37,8 @@ DEAL = re.compile(r"^(?:notification )?New game\. " +
 MOVE = re.compile(r"^(?:notification )?(\d+) moved (up|down|left|right), blank at row (\d), "
                   r"column (\d)")
 TIME = re.compile(r"^Time \d\d:\d\d?:\d\d?\.?$")
+CLOCK = re.compile(r"00:\d\d?:\d\d?")
+CLOCK_LINE = 5
 
 log = open(sys.argv[1], encoding="utf-8", errors="replace")
 log.read()  # what Orca spoke before this game
@@ -267,7 +269,7 @@ for _ in range(6):
     lines.append(Press("KP_Page_Up", AnyLine, "the next line"))
     review.line += 1
 if [Words(line) for line in lines[1:5]] != [Row(SOLVED, r) for r in range(SIDE)] \
-        or lines[5] != "00:00:00" or lines[6] != PICTURE:
+        or lines[CLOCK_LINE] != "00:00:00" or lines[6] != PICTURE:
     Fail(f"review read the window at start as {lines}")
 
 # The deal, from the picture: Orca speaks the new board, row by row.
@@ -278,6 +280,16 @@ moves = Solve(board)
 if moves is None:
     Fail(f"the board {board} cannot be solved")
 print(f"the deal, as Orca spoke it: {' '.join(board)}; {len(moves)} moves to solve it")
+
+# Review reads the clock as it runs, first while it shows one digit of seconds: a review that
+# reads a text again only as far as it read it first, never told that it changed, would read
+# it short once it shows two, as the completed game's clock is read below.
+clock = review.ToLine(CLOCK_LINE)
+while clock == "00:00:00":
+    clock = review.CurrentLine()
+if not CLOCK.fullmatch(clock):
+    Fail(f"after the deal, review read the clock as {clock!r}")
+print(f"the clock, as review read it once it ran: {clock}")
 
 for move, cell in enumerate(moves, 1):
     r, c = divmod(cell, SIDE)
@@ -317,10 +329,11 @@ def Completion():
 
 WaitFor(Completion, "the completion was never spoken with the time", Heard)
 print(f"the completion, as Orca spoke it: {BANNER} {Completion()}")
+time_taken = Completion().removeprefix("Time ").rstrip(".")
 
 # While the banner shows, review reads its lines where it covers the board's rows, and no tile:
 # at once, on the row it was on (Orca 51 may be on the window's title, where it reads the banner
-# as it comes), and then the window from the top.
+# as it comes), and then the window from the top, the clock stopped at the time told.
 line = review.CurrentLine()
 if not UnderBanner(review, line):
     Fail(f"under the banner, review's current line read {line!r}")
@@ -329,8 +342,7 @@ lines = [CAPTION]
 for _ in range(6):
     lines.append(Press("KP_Page_Up", AnyLine, "the next line").strip())
     review.line += 1
-if lines[1:5] != BANNER_LINES or not re.fullmatch(r"00:\d\d?:\d\d?", lines[5]) \
-        or lines[6] != PICTURE:
+if lines[1:5] != BANNER_LINES or lines[CLOCK_LINE] != time_taken or lines[6] != PICTURE:
     Fail(f"review read the completed game as {lines}")
 
 # A new deal from the picture hides the banner, and review reads the new board at once.

@@ -25,9 +25,11 @@ READINGS = {
     48: {"window": "{title} frame", "role_apart": True, "time_apart": False,
          "mistakes_restart": True, "review_title": False, "review_follows": False,
          "banner_on_title": False},
-    # Orca 51 builds review's list afresh whenever the reviewed object's text changes, as the
-    # clock's does each second and a cell's at a move, and, following the focus as it does by
-    # default, builds it at the window's top; told not to follow it, at the reviewed object.
+    # Orca 51 builds review's list afresh whenever the object it reviews tells of text inserted,
+    # as the clock does each second, and, following the focus as it does by default, builds it
+    # at the focus, in this window, where nothing has it, at the title; told not to follow it,
+    # at the reviewed object. The window cannot keep it there under the default: a change left
+    # untold, review reads the text again only as far as it first read it.
     51: {"window": "{title}", "role_apart": True, "time_apart": False,
          "mistakes_restart": False, "review_title": True, "review_follows": True,
          "banner_on_title": True},
