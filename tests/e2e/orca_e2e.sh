@@ -12,15 +12,18 @@
 # READER says when Orca comes: "first", before the game, as above; or switched on once the game
 # shows, with no starts before: "status", where the accessibility bus runs with its status off
 # (a desktop session before its screen reader is switched on), or "bus", where Orca starts the
-# bus too.
-# Usage: orca_e2e.sh EXECUTABLE [STARTS [READER]]
+# bus too. DESKTOP is the session's: "openbox", or "gnome", GNOME Shell on X11, which starts the
+# accessibility bus itself, with its status off, as a GNOME session does.
+# Usage: orca_e2e.sh EXECUTABLE [STARTS [READER [DESKTOP]]]
 set -euo pipefail
 exe=$1
 starts=${2:-40}
 reader=${3:-first}
+desktop=${4:-openbox}
 case $reader in first | status | bus) ;; *) Fail "no such time for Orca to come: $reader" ;; esac
+case $desktop in openbox | gnome) ;; *) Fail "no such desktop: $desktop" ;; esac
 here=$(dirname "$0")
-source "$here/../harness/xsession.sh"
+source "$here/../harness/desktopsession.sh"
 source "$here/../harness/accessibility.sh"
 for tool in orca speech-dispatcher; do
     command -v "$tool" >/dev/null || CannotRun "Orca cannot run: $tool is not installed"
@@ -101,7 +104,7 @@ bus) OfferAccessibilityBus ;;
 esac
 # The player holds each key until Orca has answered it, as a hand does, and the X server repeats
 # no key held.
-StartXSession -r
+if [ "$desktop" = gnome ]; then StartGnomeShell -r; else StartXSession -r; fi
 StartSpeech
 # Where Orca comes late, the game shows before any screen reader runs; Orca, switched on then,
 # turns the status on, and names the window once the game has joined; that game is played.
