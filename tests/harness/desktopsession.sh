@@ -52,6 +52,11 @@ StartGnomeShell() {
     UsePrivateHome
     StartXServer "$@"
     StartBuses
+    # As gnome-session does, the session bus starts its services on the session's display: the
+    # accessibility bus's launcher, which the Shell starts, then names its bus on the root window.
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.UpdateActivationEnvironment dict:string:string:DISPLAY,"$DISPLAY" \
+        >/dev/null
     export XDG_SESSION_TYPE=x11 XDG_CURRENT_DESKTOP=GNOME
     XDG_DATA_DIRS=$(ShellModeWithoutOverview) Background gnome-shell.log gnome-shell --x11 \
         --mode=mavrilo
