@@ -95,7 +95,7 @@ HeardOrMistaken() {
 # What Orca has spoken, an utterance a line.
 Said() { sed -nE "s/.*SPEECH OUTPUT: '([^']*)' ?[[{].*/\1/p" "$ORCA_LOG"; }
 NamedTwiceInARow() {
-    Said | awk -v named="^$ORCA_WINDOW_SPOKEN[.]?\$" \
+    Said | awk -v named="^${ORCA_WINDOW_SPOKEN}[.]?\$" \
         '$0 ~ named { if (last) twice = 1; last = 1; next } { last = 0 } END { exit !twice }'
 }
 # How often Orca has forgotten the objects it knew dead, which it does each minute.
