@@ -12,15 +12,19 @@
 # READER says when Orca comes: "first", before the game, as above; or switched on once the game
 # shows, with no starts before: "status", where the accessibility bus runs with its status off
 # (a desktop session before its screen reader is switched on), or "bus", where Orca starts the
-# bus too.
-# Usage: orca_e2e.sh EXECUTABLE [STARTS [READER]]
+# bus too. DESKTOP is the session's: "openbox", or "gnome", GNOME Shell on X11, which starts the
+# accessibility bus itself as it starts, with its status off, as in a GNOME session before its
+# screen reader is switched on; there the bus never comes after the game.
+# Usage: orca_e2e.sh EXECUTABLE [STARTS [READER [DESKTOP]]]
 set -euo pipefail
 exe=$1
 starts=${2:-40}
 reader=${3:-first}
+desktop=${4:-openbox}
 case $reader in first | status | bus) ;; *) Fail "no such time for Orca to come: $reader" ;; esac
+case $desktop in openbox | gnome) ;; *) Fail "no such desktop: $desktop" ;; esac
 here=$(dirname "$0")
-source "$here/../harness/xsession.sh"
+source "$here/../harness/desktopsession.sh"
 source "$here/../harness/accessibility.sh"
 for tool in orca speech-dispatcher; do
     command -v "$tool" >/dev/null || CannotRun "Orca cannot run: $tool is not installed"
@@ -88,20 +92,34 @@ HeardAgain() { [ "$(Heard)" -gt "$before" ]; }
 HeardOrMistaken() {
     HeardAgain || { [ "$ORCA_MISTAKES_RESTART" = 1 ] && [ "$(Mistaken)" -gt "$mistaken" ]; }
 }
+# What Orca has spoken, an utterance a line.
+Said() { sed -nE "s/.*SPEECH OUTPUT: '([^']*)' ?[[{].*/\1/p" "$ORCA_LOG"; }
+NamedTwiceInARow() {
+    Said | awk -v named="^${ORCA_WINDOW_SPOKEN}[.]?\$" \
+        '$0 ~ named { if (last) twice = 1; last = 1; next } { last = 0 } END { exit !twice }'
+}
 # How often Orca has forgotten the objects it knew dead, which it does each minute.
 Forgot() { grep -c "AXObject: Clearing local cache" "$ORCA_LOG" || true; }
 ForgotAgain() { [ "$(Forgot)" -gt "$forgot" ]; }
 
 export HOME=$XSESSION_DIR/home
 mkdir -p "$HOME"
-case $reader in
-first) StartAccessibilityBus ;;
-status) StartAccessibilityBusSwitchedOff ;;
-bus) OfferAccessibilityBus ;;
+# GNOME Shell starts the accessibility bus itself as it starts, before any program, with its
+# status off: there the bus is only offered, and comes before the game.
+case $reader:$desktop in
+first:*) StartAccessibilityBus ;;
+status:openbox) StartAccessibilityBusSwitchedOff ;;
+status:gnome | bus:openbox) OfferAccessibilityBus ;;
+bus:gnome) Fail "GNOME Shell starts the accessibility bus before any program" ;;
 esac
 # The player holds each key until Orca has answered it, as a hand does, and the X server repeats
 # no key held.
-StartXSession -r
+if [ "$desktop" = gnome ]; then
+    StartGnomeShell -r
+    WaitFor AccessibilityBusRuns || Fail "GNOME Shell did not start the accessibility bus"
+else
+    StartXSession -r
+fi
 StartSpeech
 # Where Orca comes late, the game shows before any screen reader runs; Orca, switched on then,
 # turns the status on, and names the window once the game has joined; that game is played.
@@ -147,11 +165,14 @@ else
     before=0
     WaitFor HeardAgain || Fail "the window was not heard when Orca came after the game"
     # A reader that came late hears of the window once, however many ways the game joined: a
-    # second report of its activation would follow the first within the second.
+    # second report of its activation would follow the first within the second. Only once Orca
+    # has been drawn to another object, as GNOME Shell's own claims draw Orca 43 while it
+    # starts, is the window named again, as Orca comes back to it.
     sleep 2
-    [ "$(Heard)" -eq 1 ] || Fail "Orca named the window $(Heard) times when it came after the game"
+    ! NamedTwiceInARow || Fail "Orca named the window twice in a row when it came after the game:
+$(Said)"
     echo "Orca, switched on after the game showed ($reader), said:"
-    sed -nE "s/.*SPEECH OUTPUT: '([^']*)' ?[[{].*/  \1/p" "$ORCA_LOG"
+    Said | sed 's/^/  /'
 fi
 /usr/bin/python3 "$here/orca_play.py" "$ORCA_LOG" || Fail "the game played through Orca failed"
 AppSaidNothing "during play"

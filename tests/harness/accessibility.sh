@@ -63,6 +63,12 @@ StartAccessibilityBus() {
     WaitFor RegistryAnswers || Fail "the accessibility registry did not start"
 }
 
+# Someone started the accessibility bus's launcher, and its registry answers.
+AccessibilityBusRuns() {
+    dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus | grep -q true && RegistryAnswers
+}
+
 RegistryAnswers() {
     local address
     address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \

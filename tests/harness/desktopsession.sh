@@ -45,12 +45,18 @@ ShellModeWithoutOverview() {
 
 # GNOME Shell as the X11 window manager and compositor of a private X server, as GNOME runs on
 # Xorg, with its own buses, its overview closed as once a program is started from it; sets
-# DISPLAY and waits until the Shell answers.
+# DISPLAY and waits until the Shell answers. Options given go to the X server, as StartXServer
+# takes them.
 StartGnomeShell() {
     NeedsShellMode --x11
     UsePrivateHome
-    StartXServer
+    StartXServer "$@"
     StartBuses
+    # As gnome-session does, the session bus starts its services on the session's display: the
+    # accessibility bus's launcher, which the Shell starts, then names its bus on the root window.
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.UpdateActivationEnvironment dict:string:string:DISPLAY,"$DISPLAY" \
+        >/dev/null
     export XDG_SESSION_TYPE=x11 XDG_CURRENT_DESKTOP=GNOME
     XDG_DATA_DIRS=$(ShellModeWithoutOverview) Background gnome-shell.log gnome-shell --x11 \
         --mode=mavrilo

@@ -406,6 +406,19 @@ private:
 };
 #endif
 
+// Tells assistive technology, at the event loop's next turn, that the game's window is the
+// active one, if it is: Qt switches accessibility on before its bridge has joined the bus.
+void TellActivation() {
+    QTimer::singleShot(0, [] {
+        auto* window = dynamic_cast<FormWidget*>(QApplication::activeWindow());
+        if (!window || !QAccessible::isActive())
+            return;
+        QAccessible::State activated;
+        activated.active = true;
+        Send(QAccessibleStateChangeEvent(window, activated));
+    });
+}
+
 // The window: its children are the parts shown now, in reading order, and the notification
 // node while it tells. Qt asks for the window whenever it shows, whether or not assistive
 // technology runs; the parts are built only once something asks for more than the window.
@@ -478,6 +491,12 @@ private:
         announcement_ =
             QAccessible::registerAccessibleInterface(new AccessibleAnnouncement(widget_, self));
 #endif
+        // A reader that asks for the parts has come and listens; the activation told as the
+        // bridge came up or the status came on may have reached no one (Orca switches the status
+        // on before it listens), and GNOME Shell's claims, made as the first reader listens, may
+        // have drawn it away from the window it found. Told now, the activation comes after
+        // them.
+        TellActivation();
     }
 
     std::vector<QAccessibleInterface*> Children() const {
@@ -530,17 +549,8 @@ void Announce(AccessibleFormWindow& window, const QString& text) {
 class ActivationTeller final : public QAccessible::ActivationObserver {
 public:
     void accessibilityActiveChanged(bool active) override {
-        if (!active)
-            return;
-        // Qt switches accessibility on before its bridge has joined the bus.
-        QTimer::singleShot(0, [] {
-            auto* window = dynamic_cast<FormWidget*>(QApplication::activeWindow());
-            if (!window || !QAccessible::isActive())
-                return;
-            QAccessible::State activated;
-            activated.active = true;
-            Send(QAccessibleStateChangeEvent(window, activated));
-        });
+        if (active)
+            TellActivation();
     }
 };
 
