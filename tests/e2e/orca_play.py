@@ -6,7 +6,9 @@ keypad to read, KP_Divide to click the reviewed object, and nothing else. What O
 read from its debug log (argument 1). The deal is learnt from what Orca says of it; a small
 solver of the test's own picks the moves. Each move must be spoken with the moved tile and the
 blank's new place, review must read the board as it is, and the completion the banner and the
-time. Everything Orca said in the game is printed at the end."""
+time. Each line read at the start and under the banner must go to a braille display with the
+words spoken; what a display shows of it is printed. Everything Orca said in the game is printed
+at the end."""
 
 import ctypes
 import os
@@ -52,6 +54,12 @@ lost = 0  # presses that never reached Orca, each pressed again
 releases_lost = 0
 last_key_event = None  # the kind of key event that Orca finished with last
 KEY_EVENT = re.compile(r"\^\^\^\^\^ PROCESS ATSPI_KEY_(PRESSED|RELEASED)_EVENT")
+# The line that Orca gives a braille display, whether or not one is attached, with its end mark.
+BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$")
+# The part of it that a display shows, and the review cursor's cell there, counted from 1.
+VISIBLE = re.compile(r"     VISIBLE:  '(.*)', cursor=(\d+)$")
+brailled = []  # every line Orca gave the braille display, in order
+shown = []  # what of each a display shows, with its cursor
 
 
 ShowOnFailure(lambda: "Orca said:\n  " + "\n  ".join(said))
@@ -72,6 +80,8 @@ def Heard():
             if last_key_event == "PRESSED":
                 releases_lost += 1
         last_key_event = kind
+    brailled.extend(m.group(1) for m in map(BRAILLE.search, lines) if m)
+    shown.extend(m.groups() for m in map(VISIBLE.search, lines) if m)
     new = Joined(m.group(1) for m in map(SPOKEN.search, lines) if m)
     said.extend(new)
     return new
@@ -231,6 +241,31 @@ class Review:
         return Press("KP_Up", AnyLine, "the current line")
 
 
+def Brailled(key, what):
+    """What Orca speaks for a review key, and the line it gives a braille display then, which it
+    prints with what a display shows of it."""
+    before = len(brailled), len(shown)
+    spoken = Press(key, AnyLine, what)
+    WaitFor(lambda: len(brailled) > before[0] and len(shown) > before[1],
+            f"Orca gave a braille display nothing for {what}", Heard)
+    print(f"braille of {what}, {spoken.strip()!r}: {brailled[-1]!r}; a display shows "
+          f"{shown[-1][0]!r}, the cursor at cell {shown[-1][1]}")
+    return spoken, brailled[-1]
+
+
+def ReadWindow():
+    """The window's lines below the caption, read from the caption down; a braille display gets
+    each of the board's rows with the words spoken, then its end mark."""
+    lines = []
+    for line in range(1, 7):
+        spoken, brailled_line = Brailled("KP_Page_Up", f"line {line}")
+        if line <= SIDE and Words(brailled_line) != Words(spoken) + ["$l"]:
+            Fail(f"Orca said {spoken!r} and gave a braille display {brailled_line!r}")
+        lines.append(spoken.strip())
+        review.line += 1
+    return lines
+
+
 def Click(what, pattern):
     """Clicks the reviewed object and waits for Orca to speak what that changed."""
     spoken = Press("KP_Divide", pattern.search, what)
@@ -262,10 +297,7 @@ def UnderBanner(review, line):
 
 review = Review()
 review.Enter()
-lines = [CAPTION]
-for _ in range(6):
-    lines.append(Press("KP_Page_Up", AnyLine, "the next line"))
-    review.line += 1
+lines = [CAPTION] + ReadWindow()
 if [Words(line) for line in lines[1:5]] != [Row(SOLVED, r) for r in range(SIDE)] \
         or lines[5] != "00:00:00" or lines[6] != PICTURE:
     Fail(f"review read the window at start as {lines}")
@@ -285,7 +317,13 @@ for move, cell in enumerate(moves, 1):
     spoken = review.ToLine(1 + r)
     if spoken is not None and Words(spoken) != Row(board, r):
         Fail(f"move {move}: review read row {r + 1} as {spoken!r}, not {Row(board, r)}")
-    spoken = review.ToWord(c)
+    # What a braille display shows of the first move's cell, reached from the cell before it.
+    if move == 1 and c > 0:
+        review.ToWord(c - 1)
+        spoken, _ = Brailled("KP_Right", f"cell {cell + 1}")
+        review.word += 1
+    else:
+        spoken = review.ToWord(c)
     if spoken is not None and Words(spoken) != [board[cell]]:
         Fail(f"move {move}: review read cell {cell + 1} as {spoken!r}, not {board[cell]!r}")
     blank = board.index("blank")
@@ -325,10 +363,7 @@ line = review.CurrentLine()
 if not UnderBanner(review, line):
     Fail(f"under the banner, review's current line read {line!r}")
 review.ToLine(0)
-lines = [CAPTION]
-for _ in range(6):
-    lines.append(Press("KP_Page_Up", AnyLine, "the next line").strip())
-    review.line += 1
+lines = [CAPTION] + ReadWindow()
 if lines[1:5] != BANNER_LINES or not re.fullmatch(r"00:\d\d?:\d\d?", lines[5]) \
         or lines[6] != PICTURE:
     Fail(f"review read the completed game as {lines}")

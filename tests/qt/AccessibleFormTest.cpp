@@ -201,11 +201,11 @@ TEST_F(AccessibleFormTest, TheWindowReadsAsItsPartsAndTheBoardAsAFourByFourTable
             << k;
         EXPECT_EQ(tree->childAt(middle.x(), middle.y()), board) << k;
         EXPECT_EQ(board->childAt(middle.x(), middle.y()), cell) << k;
-        // Its text is as wide as every cell's; a point on a character finds it.
+        // Its text is as wide as the widest it can show; a point on a character finds it.
         QAccessibleTextInterface* text = cell->textInterface();
         ASSERT_TRUE(text) << k;
         EXPECT_EQ(text->text(0, text->characterCount()).trimmed(), cell->text(QAccessible::Name));
-        const int width = static_cast<int>(CellTextWidth());
+        const int width = static_cast<int>(CellTextWidth(k));
         EXPECT_EQ(text->characterCount(), width) << k;
         EXPECT_EQ(text->offsetAtPoint(text->characterRect(0).center()), 0) << k;
         EXPECT_EQ(text->characterRect(width), QRect()) << k;
@@ -336,6 +336,22 @@ TEST_F(AccessibleFormTest, EachCharacterLiesOverItsGlyph) {
     for (const ControlId id : LayoutOf(AccessiblePart::Clock).controls)
         clockArea += window->PlaceOf(id).adjusted(2, 2, -2, -2);
     expectOverInk(clock, clockArea, "the clock");
+
+    // Under the banner the first cell of each board row reads the banner's line drawn over it,
+    // each character over its glyph in the banner; after the next deal, the tiles again.
+    PressCell(16);
+    Tick();
+    const struct {
+        int cell;
+        ControlId line;
+    } covering[] = {{1, ControlId::Label17},
+                    {5, ControlId::Label19},
+                    {9, ControlId::Label20},
+                    {13, ControlId::Label22}};
+    for (const auto& [k, line] : covering)
+        expectOverInk(Cell(k), InsideOf(line), "under the banner");
+    PressPicture();
+    expectAll("after the banner");
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -432,14 +448,15 @@ std::vector<Announcement> Untold(const QString& text) {
 // the first of a row the banner's line over it, the others nothing, and has no name under it.
 std::vector<Announcement> BannerOverCells(bool covering) {
     const QStringList lines = {"Well done!!!", "You finished this", "game.", "Try agein!"};
-    const auto padded = [](QString text) {
-        return text.leftJustified(static_cast<qsizetype>(CellTextWidth()));
+    const auto padded = [](QString text, int k) {
+        return text.leftJustified(static_cast<qsizetype>(CellTextWidth(k)));
     };
     std::vector<Announcement> cells;
     const QStringList tiles = kSolved.split(' ');
     for (qsizetype i = 0; i < tiles.size(); ++i) {
-        const QString tile = padded(tiles[i]);
-        const QString over = padded(i % kBoardSide == 0 ? lines[i / kBoardSide] : "");
+        const int k = static_cast<int>(i) + 1;
+        const QString tile = padded(tiles[i], k);
+        const QString over = padded(i % kBoardSide == 0 ? lines[i / kBoardSide] : "", k);
         const QString edit = covering ? QString("0 '%1' '%2'").arg(tile, over)
                                       : QString("0 '%1' '%2'").arg(over, tile);
         const QString name = covering ? QString() : tiles[i];
