@@ -58,8 +58,9 @@ KEY_EVENT = re.compile(r"\^\^\^\^\^ PROCESS ATSPI_KEY_(PRESSED|RELEASED)_EVENT")
 BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$")
 # The part of it that a display shows, and the review cursor's cell there, counted from 1.
 VISIBLE = re.compile(r"     VISIBLE:  '(.*)', cursor=(\d+)$")
-brailled = []  # every line Orca gave the braille display, in order
-shown = []  # what of each a display shows, with its cursor
+# What Orca spoke and gave a braille display, in the log's order: ("said", utterance),
+# ("braille", line) and ("shown", (what of it a display shows, the cursor's cell)).
+logged = []
 
 
 ShowOnFailure(lambda: "Orca said:\n  " + "\n  ".join(said))
@@ -80,8 +81,10 @@ def Heard():
             if last_key_event == "PRESSED":
                 releases_lost += 1
         last_key_event = kind
-    brailled.extend(m.group(1) for m in map(BRAILLE.search, lines) if m)
-    shown.extend(m.groups() for m in map(VISIBLE.search, lines) if m)
+    for line in lines:
+        for kind, pattern in (("said", SPOKEN), ("braille", BRAILLE), ("shown", VISIBLE)):
+            if m := pattern.search(line):
+                logged.append((kind, m.group(1) if kind != "shown" else m.groups()))
     new = Joined(m.group(1) for m in map(SPOKEN.search, lines) if m)
     said.extend(new)
     return new
@@ -242,15 +245,27 @@ class Review:
 
 
 def Brailled(key, what):
-    """What Orca speaks for a review key, and the line it gives a braille display then, which it
-    prints with what a display shows of it."""
-    before = len(brailled), len(shown)
+    """What Orca speaks for a review key, and the line it gives a braille display after that,
+    which it prints with what a display shows of it. The last key's braille may come after
+    this key was pressed."""
+    before = len(logged)
     spoken = Press(key, AnyLine, what)
-    WaitFor(lambda: len(brailled) > before[0] and len(shown) > before[1],
-            f"Orca gave a braille display nothing for {what}", Heard)
-    print(f"braille of {what}, {spoken.strip()!r}: {brailled[-1]!r}; a display shows "
-          f"{shown[-1][0]!r}, the cursor at cell {shown[-1][1]}")
-    return spoken, brailled[-1]
+
+    def BrailleAfterSpeech():
+        since = logged[before:]
+        said_at = next((i for i, event in enumerate(since) if event == ("said", spoken)), None)
+        if said_at is None:
+            return None
+        after = since[said_at + 1:]
+        line = next((value for kind, value in after if kind == "braille"), None)
+        seen = next((value for kind, value in after if kind == "shown"), None)
+        return (line, seen) if line is not None and seen is not None else None
+
+    line, (seen, cursor) = WaitFor(BrailleAfterSpeech,
+                                   f"Orca gave a braille display nothing for {what}", Heard)
+    print(f"braille of {what}, {spoken.strip()!r}: {line!r}; a display shows {seen!r}, the "
+          f"cursor at cell {cursor}")
+    return spoken, line
 
 
 def ReadWindow():

@@ -243,7 +243,7 @@ std::string Shown(const QRect& r) {
 }
 
 // Whatever a magnifier or a reader that follows the pointer is told lies within the window: each
-// part, each cell and each character, at start, in play and under the banner.
+// part, each cell and each character, at start, in play, under the banner and after it.
 TEST_F(AccessibleFormTest, EveryPartAndCharacterLiesInsideTheWindow) {
     const QRect window = Tree()->rect();
     ASSERT_FALSE(window.isEmpty());
@@ -283,6 +283,8 @@ TEST_F(AccessibleFormTest, EveryPartAndCharacterLiesInsideTheWindow) {
     PressCell(16);
     Tick();
     expectInside("under the banner");
+    PressPicture();
+    expectInside("after the banner");
 }
 
 // A magnifier or a braille display's cursor finds each character over its glyph: every drawn
