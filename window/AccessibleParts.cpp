@@ -151,9 +151,7 @@ std::string TextOf(const Form& form, AccessiblePart part) {
     const AccessiblePartLayout& layout = LayoutOf(part);
     if (!layout.name.empty())
         return std::string(layout.name);
-    // The clock's fields and colons make one time; the banner's rows, some of them empty, one
-    // message.
-    const std::string_view separator = part == AccessiblePart::Banner ? " " : "";
+    const std::string_view separator = SeparatorOf(part);
     std::string text;
     for (const ControlId id : layout.controls) {
         const std::string piece = form.LabelText(id);
@@ -164,6 +162,12 @@ std::string TextOf(const Form& form, AccessiblePart part) {
         text += piece;
     }
     return text;
+}
+
+// The clock's fields and colons make one time; the banner's rows, some of them empty, one
+// message.
+std::string_view SeparatorOf(AccessiblePart part) {
+    return part == AccessiblePart::Banner ? " " : "";
 }
 
 std::string DescriptionOf(const Form& form, AccessiblePart part) {

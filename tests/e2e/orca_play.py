@@ -302,9 +302,8 @@ def Direction(source, target):
 def UnderBanner(review, line):
     """Whether review's current line reads as it does once the banner has come: the banner's
     line where it covers the board's row, or, for an Orca that may build review afresh at the
-    window's title as the banner comes (Orca 51), the title and the banner, the review cursor
-    then on the title's line."""
-    if READING["banner_on_title"] and line.startswith(f"{TITLE} {BANNER}"):
+    window's title as the banner comes (Orca 51), the title, the review cursor then on it."""
+    if READING["banner_on_title"] and line.strip() == TITLE:
         review.line = -1
         return True
     return 1 <= review.line <= SIDE and line.strip() == BANNER_LINES[review.line - 1]
@@ -372,8 +371,8 @@ WaitFor(Completion, "the completion was never spoken with the time", Heard)
 print(f"the completion, as Orca spoke it: {BANNER} {Completion()}")
 
 # While the banner shows, review reads its lines where it covers the board's rows, and no tile:
-# at once, on the row it was on (Orca 51 may be on the window's title, where it reads the banner
-# as it comes), and then the window from the top.
+# at once, on the row it was on (Orca 51 may be on the window's title), and then the window from
+# the top, each line once.
 line = review.CurrentLine()
 if not UnderBanner(review, line):
     Fail(f"under the banner, review's current line read {line!r}")

@@ -49,6 +49,8 @@ namespace {
 
 std::vector<Announcement> announced;
 
+const QString kBanner = "Well done!!! You finished this game. Try agein!";
+
 void Record(QAccessibleEvent* event) {
     QAccessibleInterface* node = event->accessibleInterface();
     Announcement a{event->type()};
@@ -257,9 +259,9 @@ TEST_F(AccessibleFormTest, EveryPartAndCharacterLiesInsideTheWindow) {
         for (QAccessibleInterface* node : nodes) {
             const std::string what =
                 std::string(when) + ", " + node->text(QAccessible::Name).toStdString();
-            // The announcement has no place, so that review never reads it; nor has the banner,
-            // whose lines review reads in the cells it covers.
-            if (node->role() == QAccessible::Notification) {
+            // The announcement has no place, so that review never reads it.
+            if (node->role() == QAccessible::Notification &&
+                node->text(QAccessible::Name) != kBanner) {
                 EXPECT_TRUE(node->rect().isEmpty()) << what;
                 QAccessibleTextInterface* text = node->textInterface();
                 for (int c = 0; text && c < text->characterCount(); ++c)
@@ -352,8 +354,42 @@ TEST_F(AccessibleFormTest, EachCharacterLiesOverItsGlyph) {
                     {13, ControlId::Label22}};
     for (const auto& [k, line] : covering)
         expectOverInk(Cell(k), InsideOf(line), "under the banner");
+    QRegion bannerText;
+    for (const ControlId row : LayoutOf(AccessiblePart::Banner).controls)
+        bannerText += InsideOf(row);
+    expectOverInk(PartWith(QAccessible::Notification), bannerText, "the banner");
     PressPicture();
     expectAll("after the banner");
+}
+
+// The banner lies where it is drawn, over the board, and reads line by line as its rows show;
+// the cells under it are not seen while it covers them, and a point over it finds it.
+TEST_F(AccessibleFormTest, TheBannerLiesOverTheBoardAndReadsAsItsRows) {
+    PressPicture();
+    Tick();
+    QAccessibleInterface* banner = PartWith(QAccessible::Notification);
+    ASSERT_TRUE(banner);
+    ASSERT_EQ(banner->text(QAccessible::Name), kBanner);
+    QRect drawn;
+    for (const ControlId row : LayoutOf(AccessiblePart::Banner).controls)
+        drawn |= PixelsOf(row);
+    EXPECT_EQ(banner->rect(), drawn.translated(window->mapToGlobal(QPoint(0, 0))));
+    QAccessibleTextInterface* text = banner->textInterface();
+    ASSERT_TRUE(text);
+    QStringList lines;
+    for (int offset = 0, start = 0, end = 0; offset < text->characterCount(); offset = end) {
+        lines << text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        EXPECT_EQ(start, offset);
+        ASSERT_GT(end, offset);
+    }
+    EXPECT_EQ(lines, (QStringList{"Well done!!! ", "You finished this ", "game. ", "Try agein!"}));
+    for (int k = 1; k <= kCellCount; ++k)
+        EXPECT_TRUE(Cell(k)->state().invisible) << k;
+    const QPoint middle = banner->rect().center();
+    EXPECT_EQ(Tree()->childAt(middle.x(), middle.y()), banner);
+    PressPicture();
+    for (int k = 1; k <= kCellCount; ++k)
+        EXPECT_FALSE(Cell(k)->state().invisible) << k;
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -399,7 +435,6 @@ struct EventCase {
 
 const QString kSolved = "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 blank";
 const QString kTwelveMoved = "1 2 3 4 5 6 7 8 9 10 11 blank 13 14 15 12";
-const QString kBanner = "Well done!!! You finished this game. Try agein!";
 const QString kPicture = "Start a new game";
 const QString kTwelveDown = "12 moved down, blank at row 3, column 4";
 // Under the banner no cell has a name.
@@ -447,7 +482,8 @@ std::vector<Announcement> Untold(const QString& text) {
 #endif
 
 // The banner covering the cells of the solved board, or leaving them: each shows another text,
-// the first of a row the banner's line over it, the others nothing, and has no name under it.
+// the first of a row the banner's line over it, the others nothing, has no name under it, and is
+// seen no more, or again.
 std::vector<Announcement> BannerOverCells(bool covering) {
     const QStringList lines = {"Well done!!!", "You finished this", "game.", "Try agein!"};
     const auto padded = [](QString text, int k) {
@@ -462,8 +498,9 @@ std::vector<Announcement> BannerOverCells(bool covering) {
         const QString edit = covering ? QString("0 '%1' '%2'").arg(tile, over)
                                       : QString("0 '%1' '%2'").arg(over, tile);
         const QString name = covering ? QString() : tiles[i];
-        cells.push_back({QAccessible::TextUpdated, QAccessible::Cell, name, edit});
-        cells.push_back({QAccessible::NameChanged, QAccessible::Cell, name});
+        cells.push_back({QAccessible::TextUpdated, QAccessible::Cell, name, edit, covering});
+        cells.push_back({QAccessible::NameChanged, QAccessible::Cell, name, {}, covering});
+        cells.push_back({QAccessible::StateChanged, QAccessible::Cell, name, {}, covering});
     }
     return cells;
 }
