@@ -265,17 +265,20 @@ def Brailled(key, what):
                                    f"Orca gave a braille display nothing for {what}", Heard)
     print(f"braille of {what}, {spoken.strip()!r}: {line!r}; a display shows {seen!r}, the "
           f"cursor at cell {cursor}")
-    return spoken, line
+    return spoken, line, seen
 
 
 def ReadWindow():
     """The window's lines below the caption, read from the caption down; a braille display gets
-    each of the board's rows with the words spoken, then its end mark."""
+    each of the board's rows with the words spoken, then its end mark, and shows every word of it
+    at once, on the 32 cells that Orca fills when no display tells it its width."""
     lines = []
     for line in range(1, 7):
-        spoken, brailled_line = Brailled("KP_Page_Up", f"line {line}")
+        spoken, brailled_line, seen = Brailled("KP_Page_Up", f"line {line}")
         if line <= SIDE and Words(brailled_line) != Words(spoken) + ["$l"]:
             Fail(f"Orca said {spoken!r} and gave a braille display {brailled_line!r}")
+        if line <= SIDE and Words(seen)[:len(Words(spoken))] != Words(spoken):
+            Fail(f"Orca said {spoken!r} and a braille display shows only {seen!r}")
         lines.append(spoken.strip())
         review.line += 1
     return lines
@@ -334,7 +337,7 @@ for move, cell in enumerate(moves, 1):
     # What a braille display shows of the first move's cell, reached from the cell before it.
     if move == 1 and c > 0:
         review.ToWord(c - 1)
-        spoken, _ = Brailled("KP_Right", f"cell {cell + 1}")
+        spoken, _, _ = Brailled("KP_Right", f"cell {cell + 1}")
         review.word += 1
     else:
         spoken = review.ToWord(c)
