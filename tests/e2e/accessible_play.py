@@ -202,8 +202,11 @@ Await("the banner's showing", lambda: EventsFrom("object:state-changed:showing",
 # are not seen.
 if not Covers(Extents(banner), Extents(board)) or Extents(banner) == Extents(frame):
     Fail(f"the banner lies at {Extents(banner)}, the board at {Extents(board)}")
-if any(Showing(Children(board))):
-    Fail(f"cells under the banner show: {Showing(Children(board))}")
+if any(Showing([Fresh(board)] + Children(board))):
+    Fail(f"the board and its cells under the banner show: {Showing([board] + Children(board))}")
+# A reader that keeps what it read (Orca 43) learns it from their own events.
+Await("the board's and every cell's hiding",
+      lambda: len(EventsFrom("object:state-changed:showing", [board] + cells)) == SIDE * SIDE + 1)
 
 # The banner covers the board: a Press on a tile beside the blank lands on it, as a click does,
 # and nothing under it changes.
@@ -219,8 +222,10 @@ if EventsFrom("object:", cells):
 Press(picture)
 if Notification(frame, BANNER):
     Fail("the banner stayed after a new deal")
-if not all(Showing(Children(board))):
-    Fail(f"after the banner, the cells show: {Showing(Children(board))}")
+if not all(Showing([Fresh(board)] + Children(board))):
+    Fail(f"after the banner, the board and its cells show: {Showing([board] + Children(board))}")
+Await("the board's and every cell's showing again",
+      lambda: len(EventsFrom("object:state-changed:showing", [board] + cells)) == SIDE * SIDE + 1)
 names = Names(board)
 rows = " ".join(f"Row {r + 1}: {' '.join(names[r * SIDE:(r + 1) * SIDE])}." for r in range(SIDE))
 Await("the deal told, row by row", lambda: Told("New game. " + rows))

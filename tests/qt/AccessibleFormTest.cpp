@@ -363,7 +363,8 @@ TEST_F(AccessibleFormTest, EachCharacterLiesOverItsGlyph) {
 }
 
 // The banner lies where it is drawn, over the board, and reads line by line as its rows show;
-// the cells under it are not seen while it covers them, and a point over it finds it.
+// the board and its cells under it are not seen while it covers them, and a point over it finds
+// it.
 TEST_F(AccessibleFormTest, TheBannerLiesOverTheBoardAndReadsAsItsRows) {
     PressPicture();
     Tick();
@@ -383,11 +384,13 @@ TEST_F(AccessibleFormTest, TheBannerLiesOverTheBoardAndReadsAsItsRows) {
         ASSERT_GT(end, offset);
     }
     EXPECT_EQ(lines, (QStringList{"Well done!!! ", "You finished this ", "game. ", "Try agein!"}));
+    EXPECT_TRUE(PartWith(QAccessible::Table)->state().invisible);
     for (int k = 1; k <= kCellCount; ++k)
         EXPECT_TRUE(Cell(k)->state().invisible) << k;
     const QPoint middle = banner->rect().center();
     EXPECT_EQ(Tree()->childAt(middle.x(), middle.y()), banner);
     PressPicture();
+    EXPECT_FALSE(PartWith(QAccessible::Table)->state().invisible);
     for (int k = 1; k <= kCellCount; ++k)
         EXPECT_FALSE(Cell(k)->state().invisible) << k;
 }
@@ -481,15 +484,20 @@ std::vector<Announcement> Untold(const QString& text) {
 }
 #endif
 
-// The banner covering the cells of the solved board, or leaving them: each shows another text,
-// the first of a row the banner's line over it, the others nothing, has no name under it, and is
-// seen no more, or again.
+// The banner covering the solved board, or leaving it: the board is hidden, or shown again, and
+// each cell shows another text, the first of a row the banner's line over it, the others
+// nothing, has no name under it, and is hidden or shown with the board.
 std::vector<Announcement> BannerOverCells(bool covering) {
     const QStringList lines = {"Well done!!!", "You finished this", "game.", "Try agein!"};
     const auto padded = [](QString text, int k) {
         return text.leftJustified(static_cast<qsizetype>(CellTextWidth(k)));
     };
-    std::vector<Announcement> cells;
+    std::vector<Announcement> cells = {
+        {covering ? QAccessible::ObjectHide : QAccessible::ObjectShow,
+         QAccessible::Table,
+         {},
+         {},
+         covering}};
     const QStringList tiles = kSolved.split(' ');
     for (qsizetype i = 0; i < tiles.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
@@ -500,7 +508,11 @@ std::vector<Announcement> BannerOverCells(bool covering) {
         const QString name = covering ? QString() : tiles[i];
         cells.push_back({QAccessible::TextUpdated, QAccessible::Cell, name, edit, covering});
         cells.push_back({QAccessible::NameChanged, QAccessible::Cell, name, {}, covering});
-        cells.push_back({QAccessible::StateChanged, QAccessible::Cell, name, {}, covering});
+        cells.push_back({covering ? QAccessible::ObjectHide : QAccessible::ObjectShow,
+                         QAccessible::Cell,
+                         name,
+                         {},
+                         covering});
     }
     return cells;
 }

@@ -263,7 +263,12 @@ public:
     QString text(QAccessible::Text) const override { return {}; }
     QRect rect() const override { return ScreenRect(LayoutOf(AccessiblePart::Board).controls); }
     QAccessible::Role role() const override { return QAccessible::Table; }
-    QAccessible::State state() const override { return {}; }
+    // The banner, while it shows, covers the whole board.
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = IsShown(form(), AccessiblePart::Banner);
+        return state;
+    }
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
                                                    : nullptr;
@@ -602,23 +607,29 @@ void AnnounceReport(FormWidget& widget, const FormReport& report) {
     if (const auto& edit = changes.clockEdit)
         SendTextEdit(window->Part(AccessiblePart::Clock), *edit);
     // A part that shows joins the window's children and one that hides leaves them: at-spi
-    // hears of it as children added and removed.
+    // hears of it as children added and removed. The board under the banner is hidden, and
+    // shown again, which Qt's bridge tells as the change of its showing state, so that a reader
+    // that keeps what it read (Orca 43's cache) leaves it out of a review built under the
+    // banner, where the banner reads its lines.
     QAccessibleInterface* banner = window->Part(AccessiblePart::Banner);
+    QAccessibleInterface* board = window->Part(AccessiblePart::Board);
     if (changes.bannerShown) {
         Send(QAccessibleEvent(banner, QAccessible::ObjectCreated));
         Send(QAccessibleEvent(banner, QAccessible::ObjectShow));
+        Send(QAccessibleEvent(board, QAccessible::ObjectHide));
     }
     if (changes.bannerHidden) {
         Send(QAccessibleEvent(banner, QAccessible::ObjectHide));
         Send(QAccessibleEvent(banner, QAccessible::ObjectDestroyed));
+        Send(QAccessibleEvent(board, QAccessible::ObjectShow));
     }
-    // A cell the banner comes to cover or leaves shows another text and name, and is seen no
-    // more, or again.
-    QAccessible::State seen;
-    seen.invisible = true;
+    // A cell the banner comes to cover or leaves shows another text and name, and is hidden or
+    // shown as the board is.
     for (const auto& [k, edit] : changes.coveredOrUncovered) {
-        SendTextEdit(window->Cell(k), edit);
-        Send(QAccessibleStateChangeEvent(window->Cell(k), seen));
+        QAccessibleInterface* cell = window->Cell(k);
+        SendTextEdit(cell, edit);
+        Send(QAccessibleEvent(cell, cell->state().invisible ? QAccessible::ObjectHide
+                                                            : QAccessible::ObjectShow));
     }
     if (!changes.announcement.empty())
         Announce(*window, ToQString(changes.announcement));
