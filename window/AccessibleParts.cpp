@@ -106,14 +106,19 @@ std::optional<ControlId> RowOver(int k) {
     return over;
 }
 
+// Whether cell k shows the line of the banner's row over it: the first cell of a board row.
+bool ShowsBannerLine(int k) {
+    return (k - 1) % kBoardSide == 0 && RowOver(k);
+}
+
 // Cell k's text with the banner over it or not.
 std::string CellTextAs(const Form& form, int k, bool covered) {
     std::string text;
     if (!covered)
         text = CellName(form, k);
-    else if ((k - 1) % kBoardSide == 0)
+    else if (ShowsBannerLine(k))
         text = form.LabelText(*RowOver(k));
-    text.resize(CellTextWidth(), ' ');
+    text.resize(CellTextWidth(k), ' ');
     return text;
 }
 
@@ -146,8 +151,7 @@ std::string TextOf(const Form& form, AccessiblePart part) {
         return std::string(layout.name);
     if (part == AccessiblePart::Clock)
         return ClockText(form);
-    // The banner's rows, some of them empty, make one message.
-    const std::string_view separator = part == AccessiblePart::Banner ? " " : "";
+    const std::string_view separator = SeparatorOf(part);
     std::string text;
     for (const ControlId id : layout.controls) {
         const std::string piece = form.LabelText(id);
@@ -158,6 +162,12 @@ std::string TextOf(const Form& form, AccessiblePart part) {
         text += piece;
     }
     return text;
+}
+
+// The clock's fields and colons make one time; the banner's rows, some of them empty, one
+// message.
+std::string_view SeparatorOf(AccessiblePart part) {
+    return part == AccessiblePart::Banner ? " " : "";
 }
 
 std::string DescriptionOf(const Form& form, AccessiblePart part) {
@@ -191,10 +201,10 @@ std::string ShownCellName(const Form& form, int k) {
     return IsCovered(form, k) ? std::string() : CellName(form, k);
 }
 
-std::size_t CellTextWidth() {
+std::size_t CellTextWidth(int k) {
     std::size_t width = kBlankCellName.size();
-    for (const ControlId row : kBannerRows)
-        width = std::max(width, LayoutOf(row)->textAtStart.size());
+    if (ShowsBannerLine(k))
+        width = std::max(width, LayoutOf(*RowOver(k))->textAtStart.size());
     return width;
 }
 

@@ -51,8 +51,9 @@ inline constexpr std::string_view kStartPictureWord = "התחל";
 [[nodiscard]] bool IsShown(const Form& form, AccessiblePart part);
 
 // The part's text as a screen reader reads it: the clock as one time, the banner's rows as one
-// message.
+// message, its controls' texts joined by the part's separator, empty ones left out.
 [[nodiscard]] std::string TextOf(const Form& form, AccessiblePart part);
+[[nodiscard]] std::string_view SeparatorOf(AccessiblePart part);
 
 // What a reader tells on demand beside the text: the time the banner's game took, the start
 // picture's word.
@@ -73,11 +74,12 @@ inline constexpr std::string_view kBlankCellName = "blank";
 [[nodiscard]] std::string ShownCellName(const Form& form, int k);
 
 // Cell k's text, what shows there: its name, or, while the banner covers it, the banner's row
-// drawn over its middle, in the first cell of a board row and nothing in the others. Every cell's
-// text is padded to one width, the widest of these, so that a reader that keeps a text's length
-// from when it first read it, and re-reads only that much (Orca's flat review does), reads each
-// new text whole; the board's rows thus read as the banner's lines while it covers them.
-[[nodiscard]] std::size_t CellTextWidth();
+// drawn over its middle, in the first cell of a board row and nothing in the others. Each cell's
+// text is padded to the widest that the cell can show, "blank" or the banner's line there, so
+// that a reader that keeps a text's length from when it first read it, and re-reads only that
+// much (Orca 43's and 48's flat review do), reads each new text whole; the board's rows thus read
+// as the banner's lines while it covers them. No wider: a braille display shows the padding.
+[[nodiscard]] std::size_t CellTextWidth(int k);
 [[nodiscard]] std::string CellText(const Form& form, int k);
 
 // The control that draws what cell k shows: its own label, or the banner's row over it.

@@ -79,6 +79,20 @@ def TextOf(label):
     return Fresh(label).queryText().getText(0, -1)
 
 
+def Extents(accessible):
+    box = Fresh(accessible).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x, box.y, box.x + box.width, box.y + box.height
+
+
+def Covers(outer, inner):
+    return outer[0] <= inner[0] and outer[1] <= inner[1] and outer[2] >= inner[2] \
+        and outer[3] >= inner[3]
+
+
+def Showing(cells):
+    return [cell.getState().contains(pyatspi.STATE_SHOWING) for cell in cells]
+
+
 def Press(accessible):
     action = accessible.queryAction()
     names = [action.getName(i) for i in range(action.nActions)]
@@ -184,6 +198,15 @@ lines = ["Well done!!!", "You finished this", "game.", "Try agein!"]
 if covered != [lines[i // SIDE] if i % SIDE == 0 else "" for i in range(SIDE * SIDE)]:
     Fail(f"the cells under the banner read {covered}")
 Await("the banner's showing", lambda: EventsFrom("object:state-changed:showing", [banner]))
+# A magnifier finds the banner where it is drawn, over the whole board, and the cells under it
+# are not seen.
+if not Covers(Extents(banner), Extents(board)) or Extents(banner) == Extents(frame):
+    Fail(f"the banner lies at {Extents(banner)}, the board at {Extents(board)}")
+if any(Showing([Fresh(board)] + Children(board))):
+    Fail(f"the board and its cells under the banner show: {Showing([board] + Children(board))}")
+# A reader that keeps what it read (Orca 43) learns it from their own events.
+Await("the board's and every cell's hiding",
+      lambda: len(EventsFrom("object:state-changed:showing", [board] + cells)) == SIDE * SIDE + 1)
 
 # The banner covers the board: a Press on a tile beside the blank lands on it, as a click does,
 # and nothing under it changes.
@@ -199,6 +222,10 @@ if EventsFrom("object:", cells):
 Press(picture)
 if Notification(frame, BANNER):
     Fail("the banner stayed after a new deal")
+if not all(Showing([Fresh(board)] + Children(board))):
+    Fail(f"after the banner, the board and its cells show: {Showing([board] + Children(board))}")
+Await("the board's and every cell's showing again",
+      lambda: len(EventsFrom("object:state-changed:showing", [board] + cells)) == SIDE * SIDE + 1)
 names = Names(board)
 rows = " ".join(f"Row {r + 1}: {' '.join(names[r * SIDE:(r + 1) * SIDE])}." for r in range(SIDE))
 Await("the deal told, row by row", lambda: Told("New game. " + rows))

@@ -6,7 +6,9 @@ keypad to read, KP_Divide to click the reviewed object, and nothing else. What O
 read from its debug log (argument 1). The deal is learnt from what Orca says of it; a small
 solver of the test's own picks the moves. Each move must be spoken with the moved tile and the
 blank's new place, review must read the board as it is, and the completion the banner and the
-time. Everything Orca said in the game is printed at the end."""
+time. Each line read at the start and under the banner must go to a braille display with the
+words spoken; what a display shows of it is printed. Everything Orca said in the game is printed
+at the end."""
 
 import ctypes
 import os
@@ -54,6 +56,13 @@ lost = 0  # presses that never reached Orca, each pressed again
 releases_lost = 0
 last_key_event = None  # the kind of key event that Orca finished with last
 KEY_EVENT = re.compile(r"\^\^\^\^\^ PROCESS ATSPI_KEY_(PRESSED|RELEASED)_EVENT")
+# The line that Orca gives a braille display, whether or not one is attached, with its end mark.
+BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$")
+# The part of it that a display shows, and the review cursor's cell there, counted from 1.
+VISIBLE = re.compile(r"     VISIBLE:  '(.*)', cursor=(\d+)$")
+# What Orca spoke and gave a braille display, in the log's order: ("said", utterance),
+# ("braille", line) and ("shown", (what of it a display shows, the cursor's cell)).
+logged = []
 
 
 ShowOnFailure(lambda: "Orca said:\n  " + "\n  ".join(said))
@@ -74,6 +83,10 @@ def Heard():
             if last_key_event == "PRESSED":
                 releases_lost += 1
         last_key_event = kind
+    for line in lines:
+        for kind, pattern in (("said", SPOKEN), ("braille", BRAILLE), ("shown", VISIBLE)):
+            if m := pattern.search(line):
+                logged.append((kind, m.group(1) if kind != "shown" else m.groups()))
     new = Joined(m.group(1) for m in map(SPOKEN.search, lines) if m)
     said.extend(new)
     return new
@@ -233,6 +246,46 @@ class Review:
         return Press("KP_Up", AnyLine, "the current line")
 
 
+def Brailled(key, what):
+    """What Orca speaks for a review key, and the line it gives a braille display after that,
+    which it prints with what a display shows of it. The last key's braille may come after
+    this key was pressed."""
+    before = len(logged)
+    spoken = Press(key, AnyLine, what)
+
+    def BrailleAfterSpeech():
+        since = logged[before:]
+        said_at = next((i for i, event in enumerate(since) if event == ("said", spoken)), None)
+        if said_at is None:
+            return None
+        after = since[said_at + 1:]
+        line = next((value for kind, value in after if kind == "braille"), None)
+        seen = next((value for kind, value in after if kind == "shown"), None)
+        return (line, seen) if line is not None and seen is not None else None
+
+    line, (seen, cursor) = WaitFor(BrailleAfterSpeech,
+                                   f"Orca gave a braille display nothing for {what}", Heard)
+    print(f"braille of {what}, {spoken.strip()!r}: {line!r}; a display shows {seen!r}, the "
+          f"cursor at cell {cursor}")
+    return spoken, line, seen
+
+
+def ReadWindow():
+    """The window's lines below the caption, read from the caption down; a braille display gets
+    each of the board's rows with the words spoken, then its end mark, and shows every word of it
+    at once, on the 32 cells that Orca fills when no display tells it its width."""
+    lines = []
+    for line in range(1, 7):
+        spoken, brailled_line, seen = Brailled("KP_Page_Up", f"line {line}")
+        if line <= SIDE and Words(brailled_line) != Words(spoken) + ["$l"]:
+            Fail(f"Orca said {spoken!r} and gave a braille display {brailled_line!r}")
+        if line <= SIDE and Words(seen)[:len(Words(spoken))] != Words(spoken):
+            Fail(f"Orca said {spoken!r} and a braille display shows only {seen!r}")
+        lines.append(spoken.strip())
+        review.line += 1
+    return lines
+
+
 def Click(what, pattern):
     """Clicks the reviewed object and waits for Orca to speak what that changed."""
     spoken = Press("KP_Divide", pattern.search, what)
@@ -254,9 +307,8 @@ def Direction(source, target):
 def UnderBanner(review, line):
     """Whether review's current line reads as it does once the banner has come: the banner's
     line where it covers the board's row, or, for an Orca that may build review afresh at the
-    window's title as the banner comes (Orca 51), the title and the banner, the review cursor
-    then on the title's line."""
-    if READING["banner_on_title"] and line.startswith(f"{TITLE} {BANNER}"):
+    window's title as the banner comes (Orca 51), the title, the review cursor then on it."""
+    if READING["banner_on_title"] and line.strip() == TITLE:
         review.line = -1
         return True
     return 1 <= review.line <= SIDE and line.strip() == BANNER_LINES[review.line - 1]
@@ -264,10 +316,7 @@ def UnderBanner(review, line):
 
 review = Review()
 review.Enter()
-lines = [CAPTION]
-for _ in range(6):
-    lines.append(Press("KP_Page_Up", AnyLine, "the next line"))
-    review.line += 1
+lines = [CAPTION] + ReadWindow()
 if [Words(line) for line in lines[1:5]] != [Row(SOLVED, r) for r in range(SIDE)] \
         or lines[CLOCK_LINE] != "00:00:00" or lines[6] != PICTURE:
     Fail(f"review read the window at start as {lines}")
@@ -297,7 +346,13 @@ for move, cell in enumerate(moves, 1):
     spoken = review.ToLine(1 + r)
     if spoken is not None and Words(spoken) != Row(board, r):
         Fail(f"move {move}: review read row {r + 1} as {spoken!r}, not {Row(board, r)}")
-    spoken = review.ToWord(c)
+    # What a braille display shows of the first move's cell, reached from the cell before it.
+    if move == 1 and c > 0:
+        review.ToWord(c - 1)
+        spoken, _, _ = Brailled("KP_Right", f"cell {cell + 1}")
+        review.word += 1
+    else:
+        spoken = review.ToWord(c)
     if spoken is not None and Words(spoken) != [board[cell]]:
         Fail(f"move {move}: review read cell {cell + 1} as {spoken!r}, not {board[cell]!r}")
     blank = board.index("blank")
@@ -332,16 +387,13 @@ print(f"the completion, as Orca spoke it: {BANNER} {Completion()}")
 time_taken = Completion().removeprefix("Time ").rstrip(".")
 
 # While the banner shows, review reads its lines where it covers the board's rows, and no tile:
-# at once, on the row it was on (Orca 51 may be on the window's title, where it reads the banner
-# as it comes), and then the window from the top, the clock stopped at the time told.
+# at once, on the row it was on (Orca 51 may be on the window's title), and then the window from
+# the top, each line once, the clock stopped at the time told.
 line = review.CurrentLine()
 if not UnderBanner(review, line):
     Fail(f"under the banner, review's current line read {line!r}")
 review.ToLine(0)
-lines = [CAPTION]
-for _ in range(6):
-    lines.append(Press("KP_Page_Up", AnyLine, "the next line").strip())
-    review.line += 1
+lines = [CAPTION] + ReadWindow()
 if lines[1:5] != BANNER_LINES or lines[CLOCK_LINE] != time_taken or lines[6] != PICTURE:
     Fail(f"review read the completed game as {lines}")
 

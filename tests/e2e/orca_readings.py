@@ -14,8 +14,8 @@ READINGS = {
     # apart from the banner (time_apart); whether it may take a new window for the one that just
     # closed (mistakes_restart); whether flat review begins at the window's title, above the
     # caption (review_title); whether review follows the focus unless told not to
-    # (review_follows); and whether review, built afresh as the banner comes, may read it on the
-    # title's line (banner_on_title).
+    # (review_follows); and whether review, built afresh as the banner comes, may then be on the
+    # window's title (banner_on_title).
     43: {"window": "{title} frame", "role_apart": False, "time_apart": True,
          "mistakes_restart": False, "review_title": False, "review_follows": False,
          "banner_on_title": False},

@@ -49,6 +49,8 @@ namespace {
 
 std::vector<Announcement> announced;
 
+const QString kBanner = "Well done!!! You finished this game. Try agein!";
+
 void Record(QAccessibleEvent* event) {
     QAccessibleInterface* node = event->accessibleInterface();
     Announcement a{event->type()};
@@ -201,11 +203,11 @@ TEST_F(AccessibleFormTest, TheWindowReadsAsItsPartsAndTheBoardAsAFourByFourTable
             << k;
         EXPECT_EQ(tree->childAt(middle.x(), middle.y()), board) << k;
         EXPECT_EQ(board->childAt(middle.x(), middle.y()), cell) << k;
-        // Its text is as wide as every cell's; a point on a character finds it.
+        // Its text is as wide as the widest it can show; a point on a character finds it.
         QAccessibleTextInterface* text = cell->textInterface();
         ASSERT_TRUE(text) << k;
         EXPECT_EQ(text->text(0, text->characterCount()).trimmed(), cell->text(QAccessible::Name));
-        const int width = static_cast<int>(CellTextWidth());
+        const int width = static_cast<int>(CellTextWidth(k));
         EXPECT_EQ(text->characterCount(), width) << k;
         EXPECT_EQ(text->offsetAtPoint(text->characterRect(0).center()), 0) << k;
         EXPECT_EQ(text->characterRect(width), QRect()) << k;
@@ -243,7 +245,7 @@ std::string Shown(const QRect& r) {
 }
 
 // Whatever a magnifier or a reader that follows the pointer is told lies within the window: each
-// part, each cell and each character, at start, in play and under the banner.
+// part, each cell and each character, at start, in play, under the banner and after it.
 TEST_F(AccessibleFormTest, EveryPartAndCharacterLiesInsideTheWindow) {
     const QRect window = Tree()->rect();
     ASSERT_FALSE(window.isEmpty());
@@ -257,9 +259,9 @@ TEST_F(AccessibleFormTest, EveryPartAndCharacterLiesInsideTheWindow) {
         for (QAccessibleInterface* node : nodes) {
             const std::string what =
                 std::string(when) + ", " + node->text(QAccessible::Name).toStdString();
-            // The announcement has no place, so that review never reads it; nor has the banner,
-            // whose lines review reads in the cells it covers.
-            if (node->role() == QAccessible::Notification) {
+            // The announcement has no place, so that review never reads it.
+            if (node->role() == QAccessible::Notification &&
+                node->text(QAccessible::Name) != kBanner) {
                 EXPECT_TRUE(node->rect().isEmpty()) << what;
                 QAccessibleTextInterface* text = node->textInterface();
                 for (int c = 0; text && c < text->characterCount(); ++c)
@@ -283,6 +285,8 @@ TEST_F(AccessibleFormTest, EveryPartAndCharacterLiesInsideTheWindow) {
     PressCell(16);
     Tick();
     expectInside("under the banner");
+    PressPicture();
+    expectInside("after the banner");
 }
 
 // A magnifier or a braille display's cursor finds each character over its glyph: every drawn
@@ -336,6 +340,59 @@ TEST_F(AccessibleFormTest, EachCharacterLiesOverItsGlyph) {
     for (const ControlId id : LayoutOf(AccessiblePart::Clock).controls)
         clockArea += window->PlaceOf(id).adjusted(2, 2, -2, -2);
     expectOverInk(clock, clockArea, "the clock");
+
+    // Under the banner the first cell of each board row reads the banner's line drawn over it,
+    // each character over its glyph in the banner; after the next deal, the tiles again.
+    PressCell(16);
+    Tick();
+    const struct {
+        int cell;
+        ControlId line;
+    } covering[] = {{1, ControlId::Label17},
+                    {5, ControlId::Label19},
+                    {9, ControlId::Label20},
+                    {13, ControlId::Label22}};
+    for (const auto& [k, line] : covering)
+        expectOverInk(Cell(k), InsideOf(line), "under the banner");
+    QRegion bannerText;
+    for (const ControlId row : LayoutOf(AccessiblePart::Banner).controls)
+        bannerText += InsideOf(row);
+    expectOverInk(PartWith(QAccessible::Notification), bannerText, "the banner");
+    PressPicture();
+    expectAll("after the banner");
+}
+
+// The banner lies where it is drawn, over the board, and reads line by line as its rows show;
+// the board and its cells under it are not seen while it covers them, and a point over it finds
+// it.
+TEST_F(AccessibleFormTest, TheBannerLiesOverTheBoardAndReadsAsItsRows) {
+    PressPicture();
+    Tick();
+    QAccessibleInterface* banner = PartWith(QAccessible::Notification);
+    ASSERT_TRUE(banner);
+    ASSERT_EQ(banner->text(QAccessible::Name), kBanner);
+    QRect drawn;
+    for (const ControlId row : LayoutOf(AccessiblePart::Banner).controls)
+        drawn |= PixelsOf(row);
+    EXPECT_EQ(banner->rect(), drawn.translated(window->mapToGlobal(QPoint(0, 0))));
+    QAccessibleTextInterface* text = banner->textInterface();
+    ASSERT_TRUE(text);
+    QStringList lines;
+    for (int offset = 0, start = 0, end = 0; offset < text->characterCount(); offset = end) {
+        lines << text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        EXPECT_EQ(start, offset);
+        ASSERT_GT(end, offset);
+    }
+    EXPECT_EQ(lines, (QStringList{"Well done!!! ", "You finished this ", "game. ", "Try agein!"}));
+    EXPECT_TRUE(PartWith(QAccessible::Table)->state().invisible);
+    for (int k = 1; k <= kCellCount; ++k)
+        EXPECT_TRUE(Cell(k)->state().invisible) << k;
+    const QPoint middle = banner->rect().center();
+    EXPECT_EQ(Tree()->childAt(middle.x(), middle.y()), banner);
+    PressPicture();
+    EXPECT_FALSE(PartWith(QAccessible::Table)->state().invisible);
+    for (int k = 1; k <= kCellCount; ++k)
+        EXPECT_FALSE(Cell(k)->state().invisible) << k;
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -381,7 +438,6 @@ struct EventCase {
 
 const QString kSolved = "1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 blank";
 const QString kTwelveMoved = "1 2 3 4 5 6 7 8 9 10 11 blank 13 14 15 12";
-const QString kBanner = "Well done!!! You finished this game. Try agein!";
 const QString kPicture = "Start a new game";
 const QString kTwelveDown = "12 moved down, blank at row 3, column 4";
 // Under the banner no cell has a name.
@@ -428,23 +484,35 @@ std::vector<Announcement> Untold(const QString& text) {
 }
 #endif
 
-// The banner covering the cells of the solved board, or leaving them: each shows another text,
-// the first of a row the banner's line over it, the others nothing, and has no name under it.
+// The banner covering the solved board, or leaving it: the board is hidden, or shown again, and
+// each cell shows another text, the first of a row the banner's line over it, the others
+// nothing, has no name under it, and is hidden or shown with the board.
 std::vector<Announcement> BannerOverCells(bool covering) {
     const QStringList lines = {"Well done!!!", "You finished this", "game.", "Try agein!"};
-    const auto padded = [](QString text) {
-        return text.leftJustified(static_cast<qsizetype>(CellTextWidth()));
+    const auto padded = [](QString text, int k) {
+        return text.leftJustified(static_cast<qsizetype>(CellTextWidth(k)));
     };
-    std::vector<Announcement> cells;
+    std::vector<Announcement> cells = {
+        {covering ? QAccessible::ObjectHide : QAccessible::ObjectShow,
+         QAccessible::Table,
+         {},
+         {},
+         covering}};
     const QStringList tiles = kSolved.split(' ');
     for (qsizetype i = 0; i < tiles.size(); ++i) {
-        const QString tile = padded(tiles[i]);
-        const QString over = padded(i % kBoardSide == 0 ? lines[i / kBoardSide] : "");
+        const int k = static_cast<int>(i) + 1;
+        const QString tile = padded(tiles[i], k);
+        const QString over = padded(i % kBoardSide == 0 ? lines[i / kBoardSide] : "", k);
         const QString edit = covering ? QString("0 '%1' '%2'").arg(tile, over)
                                       : QString("0 '%1' '%2'").arg(over, tile);
         const QString name = covering ? QString() : tiles[i];
-        cells.push_back({QAccessible::TextUpdated, QAccessible::Cell, name, edit});
-        cells.push_back({QAccessible::NameChanged, QAccessible::Cell, name});
+        cells.push_back({QAccessible::TextUpdated, QAccessible::Cell, name, edit, covering});
+        cells.push_back({QAccessible::NameChanged, QAccessible::Cell, name, {}, covering});
+        cells.push_back({covering ? QAccessible::ObjectHide : QAccessible::ObjectShow,
+                         QAccessible::Cell,
+                         name,
+                         {},
+                         covering});
     }
     return cells;
 }

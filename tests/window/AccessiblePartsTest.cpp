@@ -12,7 +12,10 @@
 #include "ScriptedRandom.h"
 #include "TileMoves.h"
 
+#include <map>
 #include <ostream>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -125,13 +128,21 @@ TEST(AccessibleParts, CellsAreNamedByTheirTilesNumber) {
     }
 }
 
-// Every cell's text is as wide as the widest: "blank", or the banner's widest line, which the
-// first cell of each board row reads while the banner covers it; a covered cell has no name.
-TEST(AccessibleParts, CellTextsAreWhatShowsThereAtOneWidth) {
-    const std::size_t width = std::string_view("You finished this").size();
-    ASSERT_EQ(CellTextWidth(), width);
-    const auto padded = [width](std::string text) {
-        text.resize(width, ' ');
+// Each cell's text is as wide as the widest it can show: "blank", or, in the first cell of a
+// board row, the banner's line that it reads while the banner covers it; a covered cell has no
+// name.
+TEST(AccessibleParts, CellTextsAreWhatShowsThereAsWideAsTheCellCanShow) {
+    const std::size_t blank = std::string_view("blank").size();
+    const std::map<int, std::size_t> wider = {{1, std::string_view("Well done!!!").size()},
+                                              {5, std::string_view("You finished this").size()},
+                                              {13, std::string_view("Try agein!").size()}};
+    const auto width = [&](int k) {
+        return wider.contains(k) ? wider.at(k) : blank;
+    };
+    for (int k = 1; k <= kCellCount; ++k)
+        EXPECT_EQ(CellTextWidth(k), width(k)) << k;
+    const auto padded = [&](std::string text, int k) {
+        text.resize(width(k), ' ');
         return text;
     };
     const struct {
@@ -157,7 +168,7 @@ TEST(AccessibleParts, CellTextsAreWhatShowsThereAtOneWidth) {
         Form form;
         c.state(form);
         EXPECT_EQ(IsCovered(form, c.k), c.covered) << c.what;
-        EXPECT_EQ(CellText(form, c.k), padded(c.text)) << c.what;
+        EXPECT_EQ(CellText(form, c.k), padded(c.text, c.k)) << c.what;
         EXPECT_EQ(ShownCellName(form, c.k), c.covered ? "" : CellName(form, c.k)) << c.what;
     }
 }
@@ -240,8 +251,8 @@ TEST(AccessibleParts, ChangesAreWhatTheEventReportedAndAScreenReaderMustBeTold) 
         all.push_back(k);
     const std::string solvedDeal =
         "New game. Row 1: 1 2 3 4. Row 2: 5 6 7 8. Row 3: 9 10 11 12. Row 4: 13 14 15 blank.";
-    const auto padded = [](std::string text) {
-        text.resize(CellTextWidth(), ' ');
+    const auto padded = [](std::string text, int k) {
+        text.resize(CellTextWidth(k), ' ');
         return text;
     };
     // The banner's line over each cell, the first of a board row showing it, and the tile there.
@@ -250,9 +261,9 @@ TEST(AccessibleParts, ChangesAreWhatTheEventReportedAndAScreenReaderMustBeTold) 
     const auto overCells = [&](bool covering) {
         std::vector<std::pair<int, TextEdit>> cells;
         for (const int k : all) {
-            const std::string tile = padded(k == kCellCount ? "blank" : std::to_string(k));
-            const std::string over =
-                padded((k - 1) % kBoardSide == 0 ? lines[static_cast<std::size_t>(k - 1) / 4] : "");
+            const std::string tile = padded(k == kCellCount ? "blank" : std::to_string(k), k);
+            const std::string over = padded(
+                (k - 1) % kBoardSide == 0 ? lines[static_cast<std::size_t>(k - 1) / 4] : "", k);
             cells.push_back({k, covering ? TextEdit{0, tile, over} : TextEdit{0, over, tile}});
         }
         return cells;

@@ -166,7 +166,9 @@ protected:
 };
 
 // A cell of the board, named by its tile; its text is what shows there, the banner's line while
-// the banner covers it, and then it has no name.
+// the banner covers it, and then it has no name and is not seen: a reader that finds what to read
+// afresh reads the banner's lines from the banner alone, and one that keeps what it found before
+// the banner came (Orca 43's and 48's flat review) reads them in the cells.
 class AccessibleCell final : public AccessibleNode,
                              public QAccessibleTableCellInterface,
                              public QAccessibleActionInterface,
@@ -185,7 +187,11 @@ public:
         return ScreenRect(cell);
     }
     QAccessible::Role role() const override { return QAccessible::Cell; }
-    QAccessible::State state() const override { return {}; }
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = IsCovered(form(), k_);
+        return state;
+    }
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TableCellInterface)
             return static_cast<QAccessibleTableCellInterface*>(this);
@@ -257,7 +263,12 @@ public:
     QString text(QAccessible::Text) const override { return {}; }
     QRect rect() const override { return ScreenRect(LayoutOf(AccessiblePart::Board).controls); }
     QAccessible::Role role() const override { return QAccessible::Table; }
-    QAccessible::State state() const override { return {}; }
+    // The banner, while it shows, covers the whole board.
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        state.invisible = IsShown(form(), AccessiblePart::Banner);
+        return state;
+    }
     void* interface_cast(QAccessible::InterfaceType type) override {
         return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this)
                                                    : nullptr;
@@ -324,11 +335,7 @@ public:
         return {};
     }
     using ReadOnlyText::text;
-    // The banner has no place of its own: review reads its lines in the board's cells, over
-    // which it is drawn, in place of their tiles.
-    QRect rect() const override {
-        return layout_.part == AccessiblePart::Banner ? QRect() : ScreenRect(layout_.controls);
-    }
+    QRect rect() const override { return ScreenRect(layout_.controls); }
     QAccessible::Role role() const override { return QtRole(layout_.role); }
     QAccessible::State state() const override {
         QAccessible::State state;
@@ -347,16 +354,46 @@ public:
     void doAction(const QString& action) override { DoPress(action, layout_.controls.front()); }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+    // The banner's rows are its lines, as it draws them; the other parts' texts are one line.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                         int* endOffset) const override {
+        if (type != QAccessible::LineBoundary || layout_.part != AccessiblePart::Banner)
+            return ReadOnlyText::textAtOffset(offset, type, startOffset, endOffset);
+        const std::vector<TextPiece> pieces = Pieces();
+        int start = 0;
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const int end = start + static_cast<int>(pieces[i].length);
+            if (offset < end || i + 1 == pieces.size()) {
+                *startOffset = start;
+                *endOffset = end;
+                return text(start, end);
+            }
+            start = end;
+        }
+        *startOffset = *endOffset = -1;
+        return {};
+    }
+
 private:
     QString Text() const override { return ToQString(TextOf(form(), layout_.part)); }
-    // The clock's fields and colons side by side, each where it is drawn; the banner, which has
-    // no place, has none for its characters either.
-    std::vector<QRect> Glyphs() const override {
+    // Each control's share of the text: its own, and the separator after it; the empty ones
+    // have none.
+    std::vector<TextPiece> Pieces() const {
+        const qsizetype separator = ToQString(SeparatorOf(layout_.part)).size();
         std::vector<TextPiece> pieces;
-        for (const ControlId id : layout_.controls)
-            pieces.push_back({id, ToQString(form().LabelText(id)).size()});
-        return GlyphsOf(pieces, Text(), rect());
+        for (const ControlId id : layout_.controls) {
+            const qsizetype length = ToQString(form().LabelText(id)).size();
+            if (length == 0)
+                continue;
+            if (!pieces.empty())
+                pieces.back().length += separator;
+            pieces.push_back({id, length});
+        }
+        return pieces;
     }
+    // The clock's fields and colons side by side, the banner's rows one above another, each
+    // where it is drawn.
+    std::vector<QRect> Glyphs() const override { return GlyphsOf(Pieces(), Text(), rect()); }
 
     const AccessiblePartLayout& layout_;
 };
@@ -580,19 +617,30 @@ void AnnounceReport(FormWidget& widget, const FormReport& report) {
     if (const auto& edit = changes.clockEdit)
         SendTextEdit(window->Part(AccessiblePart::Clock), *edit);
     // A part that shows joins the window's children and one that hides leaves them: at-spi
-    // hears of it as children added and removed.
+    // hears of it as children added and removed. The board under the banner is hidden, and
+    // shown again, which Qt's bridge tells as the change of its showing state, so that a reader
+    // that keeps what it read (Orca 43's cache) leaves it out of a review built under the
+    // banner, where the banner reads its lines.
     QAccessibleInterface* banner = window->Part(AccessiblePart::Banner);
+    QAccessibleInterface* board = window->Part(AccessiblePart::Board);
     if (changes.bannerShown) {
         Send(QAccessibleEvent(banner, QAccessible::ObjectCreated));
         Send(QAccessibleEvent(banner, QAccessible::ObjectShow));
+        Send(QAccessibleEvent(board, QAccessible::ObjectHide));
     }
     if (changes.bannerHidden) {
         Send(QAccessibleEvent(banner, QAccessible::ObjectHide));
         Send(QAccessibleEvent(banner, QAccessible::ObjectDestroyed));
+        Send(QAccessibleEvent(board, QAccessible::ObjectShow));
     }
-    // A cell the banner comes to cover or leaves shows another text and name.
-    for (const auto& [k, edit] : changes.coveredOrUncovered)
-        SendTextEdit(window->Cell(k), edit);
+    // A cell the banner comes to cover or leaves shows another text and name, and is hidden or
+    // shown as the board is.
+    for (const auto& [k, edit] : changes.coveredOrUncovered) {
+        QAccessibleInterface* cell = window->Cell(k);
+        SendTextEdit(cell, edit);
+        Send(QAccessibleEvent(cell, cell->state().invisible ? QAccessible::ObjectHide
+                                                            : QAccessible::ObjectShow));
+    }
     if (!changes.announcement.empty())
         Announce(*window, ToQString(changes.announcement));
 }
