@@ -12,9 +12,10 @@
 # READER says when Orca comes: "first", before the game, as above; or switched on once the game
 # shows, with no starts before: "status", where the accessibility bus runs with its status off
 # (a desktop session before its screen reader is switched on), or "bus", where Orca starts the
-# bus too. DESKTOP is the session's: "openbox", or "gnome", GNOME Shell on X11, which starts the
-# accessibility bus itself as it starts, with its status off, as in a GNOME session before its
-# screen reader is switched on; there the bus never comes after the game.
+# bus too. DESKTOP is the session's: "openbox", or "gnome", GNOME Shell on X11, or on Wayland
+# where the Shell has no X11 mode, which starts the accessibility bus itself as it starts, with
+# its status off, as in a GNOME session before its screen reader is switched on; there the bus
+# never comes after the game.
 # Usage: orca_e2e.sh EXECUTABLE [STARTS [READER [DESKTOP]]]
 set -euo pipefail
 exe=$1
@@ -121,9 +122,17 @@ bus:gnome) Fail "GNOME Shell starts the accessibility bus before any program" ;;
 esac
 # The player holds each key until Orca has answered it, as a hand does, and the X server repeats
 # no key held.
-if [ "$desktop" = gnome ]; then
+if [ "$desktop" = gnome ] && ShellHasX11Mode; then
     StartGnomeShell -r
     WaitFor AccessibilityBusRuns || Fail "GNOME Shell did not start the accessibility bus"
+elif [ "$desktop" = gnome ]; then
+    # A Shell with no X11 mode runs here as a headless Wayland compositor without XWayland: Orca
+    # hears the player's keys through the Shell's keyboard monitor, which orca_play.py presses
+    # through a remote desktop session of Mutter's, and the window is closed by a signal, with
+    # no X client to ask the Shell to close it.
+    StartGnomeShellOnWayland
+    WaitFor AccessibilityBusRuns || Fail "GNOME Shell did not start the accessibility bus"
+    CloseApp() { TerminateApp; }
 else
     StartXSession -r
 fi

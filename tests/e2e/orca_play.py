@@ -16,6 +16,8 @@ import re
 import sys
 import time
 
+from gi.repository import Gio, GLib
+
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
 from fail import Deadline, Fail, ShowOnFailure, WaitFor  # noqa: E402
 from fifteen_solver import SIDE, Solve  # noqa: E402
@@ -143,7 +145,36 @@ class Keyboard:
         self.x11.XSync(self.display, 0)
 
 
-keyboard = Keyboard()
+class MutterKeyboard:
+    """GNOME Shell's keyboard on Wayland, where no X server takes test keys: a remote desktop
+    session of Mutter's presses a key by its evdev code alone, and the Shell passes it to Orca
+    as a real key's, through the keyboard monitor Orca listens to there."""
+
+    # The keys the player presses, by their codes in the kernel's input event codes.
+    CODES = {"KP_Home": 71, "KP_Up": 72, "KP_Page_Up": 73, "KP_Left": 75, "KP_Right": 77,
+             "KP_Divide": 98}
+    SESSION = "org.gnome.Mutter.RemoteDesktop.Session"
+
+    def __init__(self):
+        self.bus = Gio.bus_get_sync(Gio.BusType.SESSION)
+        self.session = self.Call("/org/gnome/Mutter/RemoteDesktop",
+                                 "org.gnome.Mutter.RemoteDesktop", "CreateSession", None,
+                                 "(o)").unpack()[0]
+        self.Call(self.session, self.SESSION, "Start")
+
+    def Call(self, path, interface, method, arguments=None, answer=None):
+        return self.bus.call_sync("org.gnome.Mutter.RemoteDesktop", path, interface, method,
+                                  arguments, GLib.VariantType(answer) if answer else None,
+                                  0, -1, None)
+
+    def Send(self, key, down):
+        if key not in self.CODES:
+            Fail(f"the keyboard has no key {key}")
+        self.Call(self.session, self.SESSION, "NotifyKeyboardKeycode",
+                  GLib.Variant("(ub)", (self.CODES[key], down)))
+
+
+keyboard = Keyboard() if os.environ.get("DISPLAY") else MutterKeyboard()
 
 # Orca reads a key pressed twice within its double-click time (half a second) as another command:
 # the current line twice is that line spelled.

@@ -29,9 +29,10 @@ StartBuses() {
 # GNOME Shell 49 and later run only as Wayland compositors.
 NeedsShellMode() {
     NeedCommands gnome-shell
-    gnome-shell --help 2>&1 | grep -q -- "$1" ||
-        DoesNotApply "$(gnome-shell --version 2>&1) has no $1 mode"
+    ShellHasMode "$1" || DoesNotApply "$(gnome-shell --version 2>&1) has no $1 mode"
 }
+ShellHasMode() { gnome-shell --help 2>&1 | grep -q -- "$1"; }
+ShellHasX11Mode() { NeedCommands gnome-shell && ShellHasMode --x11; }
 
 # A session mode of the Shell's own that keeps it from opening its overview at the start, which
 # would show the window shrunk and hold the keyboard's focus; prints the XDG_DATA_DIRS that
