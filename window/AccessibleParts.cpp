@@ -149,8 +149,6 @@ std::string TextOf(const Form& form, AccessiblePart part) {
     const AccessiblePartLayout& layout = LayoutOf(part);
     if (!layout.name.empty())
         return std::string(layout.name);
-    if (part == AccessiblePart::Clock)
-        return ClockText(form);
     const std::string_view separator = SeparatorOf(part);
     std::string text;
     for (const ControlId id : layout.controls) {
