@@ -54,6 +54,9 @@ inline constexpr std::array<ControlId, 5> kClockControls = {
     ControlId::lblh, ControlId::Label28, ControlId::lblm, ControlId::Label29, ControlId::lbls,
 };
 
+// The widest time the clock shows, each field at two digits.
+inline constexpr std::string_view kWidestClockText = "00:00:00";
+
 // The time the clock shows, its fields and colons read as one text: "00:1:05".
 [[nodiscard]] std::string ClockText(const ControlOperations& controls);
 

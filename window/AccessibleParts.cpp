@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 namespace mavrilo {
 
@@ -43,7 +44,10 @@ constexpr std::array<AccessiblePartLayout, 5> kParts = {{
     {AccessiblePart::Caption, AccessibleRole::Label, kCaption},
     {AccessiblePart::Banner, AccessibleRole::Alert, kBannerRows},
     {AccessiblePart::Board, AccessibleRole::Table, kCells},
-    {AccessiblePart::Clock, AccessibleRole::Label, kClockControls},
+    {.part = AccessiblePart::Clock,
+     .role = AccessibleRole::Label,
+     .controls = kClockControls,
+     .width = kWidestClockText.size()},
     {AccessiblePart::StartPicture, AccessibleRole::Button, kStartPicture, "Start a new game",
      kStartPictureDescription, true},
 }};
@@ -111,6 +115,11 @@ bool ShowsBannerLine(int k) {
     return (k - 1) % kBoardSide == 0 && RowOver(k);
 }
 
+std::string PaddedTo(std::size_t width, std::string text) {
+    text.resize(std::max(text.size(), width), ' ');
+    return text;
+}
+
 // Cell k's text with the banner over it or not.
 std::string CellTextAs(const Form& form, int k, bool covered) {
     std::string text;
@@ -118,8 +127,7 @@ std::string CellTextAs(const Form& form, int k, bool covered) {
         text = CellName(form, k);
     else if (ShowsBannerLine(k))
         text = form.LabelText(*RowOver(k));
-    text.resize(CellTextWidth(k), ' ');
-    return text;
+    return PaddedTo(CellTextWidth(k), std::move(text));
 }
 
 } // namespace
@@ -159,7 +167,7 @@ std::string TextOf(const Form& form, AccessiblePart part) {
             text += separator;
         text += piece;
     }
-    return text;
+    return PaddedTo(layout.width, std::move(text));
 }
 
 // The clock's fields and colons make one time; the banner's rows, some of them empty, one
@@ -170,7 +178,7 @@ std::string_view SeparatorOf(AccessiblePart part) {
 
 std::string DescriptionOf(const Form& form, AccessiblePart part) {
     if (part == AccessiblePart::Banner && IsShown(form, part))
-        return std::string("Time ").append(TextOf(form, AccessiblePart::Clock));
+        return std::string("Time ").append(ClockText(form));
     return std::string(LayoutOf(part).description);
 }
 
@@ -243,9 +251,10 @@ AccessibleChanges ChangesOf(const Form& form, const FormReport& report) {
             changes.renamedCells.push_back(k);
     }
     if (report.kind == Deal || report.kind == Tick) {
+        const std::string was = PaddedTo(LayoutOf(AccessiblePart::Clock).width, report.clockWas);
         const std::string clock = TextOf(form, AccessiblePart::Clock);
-        if (clock != report.clockWas)
-            changes.clockEdit = EditBetween(report.clockWas, clock);
+        if (clock != was)
+            changes.clockEdit = EditBetween(was, clock);
     }
     changes.bannerShown = report.bannerShown;
     changes.bannerHidden = report.bannerHidden;

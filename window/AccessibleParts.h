@@ -36,6 +36,9 @@ struct AccessiblePartLayout {
     std::string_view description{};
     // Whether a press on it is a click on its first control.
     bool pressable = false;
+    // The widest text the part can show, to which its text is padded, as a cell's is (see
+    // CellTextWidth): the clock, first read at "00:00:5", is read whole at "00:00:15".
+    std::size_t width = 0;
 };
 
 // The word that the start picture shows, "start": its description, and what tools/make-assets

@@ -15,15 +15,19 @@
 # bus too. DESKTOP is the session's: "openbox", or "gnome", GNOME Shell on X11, or on Wayland
 # where the Shell has no X11 mode, which starts the accessibility bus itself as it starts, with
 # its status off, as in a GNOME session before its screen reader is switched on; there the bus
-# never comes after the game.
-# Usage: orca_e2e.sh EXECUTABLE [STARTS [READER [DESKTOP]]]
+# never comes after the game. GAME says what Orca finds: "unplayed", the game as it starts, or
+# "dealt", where Orca comes late to a game dealt and two tiles moved with the mouse, its clock
+# running, as a player who switches the screen reader on mid-game finds it.
+# Usage: orca_e2e.sh EXECUTABLE [STARTS [READER [DESKTOP [GAME]]]]
 set -euo pipefail
 exe=$1
 starts=${2:-40}
 reader=${3:-first}
 desktop=${4:-openbox}
+game=${5:-unplayed}
 case $reader in first | status | bus) ;; *) Fail "no such time for Orca to come: $reader" ;; esac
 case $desktop in openbox | gnome) ;; *) Fail "no such desktop: $desktop" ;; esac
+case $reader:$game in *:unplayed | status:dealt | bus:dealt) ;; *) Fail "Orca, $reader, cannot find the game $game" ;; esac
 here=$(dirname "$0")
 source "$here/../harness/desktopsession.sh"
 source "$here/../harness/accessibility.sh"
@@ -146,6 +150,16 @@ if [ "$reader" != first ]; then
     starts=0
     StartApp "$exe"
 fi
+# The deal leaves the blank in the last cell: the tile left of it moves right, and the one above
+# the blank's new place down. The clock then runs into its second second, as Orca comes.
+if [ "$game" = dealt ]; then
+    [ -z "${WAYLAND_DISPLAY:-}" ] || Fail "the mouse that deals the game is an X client's"
+    ClickAt "$StartPictureX" "$StartPictureY"
+    ClickCell 15
+    ClickCell 11
+    sleep 2
+fi
+export GAME_DEALT=$([ "$game" = dealt ] && echo 1 || echo 0)
 StartOrca
 
 # Every start is heard: Orca names the window as it comes, unless this Orca itself logs that it

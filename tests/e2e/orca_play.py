@@ -43,6 +43,8 @@ MOVE = re.compile(r"^(?:notification )?(\d+) moved (up|down|left|right), blank a
 TIME = re.compile(r"^Time \d\d:\d\d?:\d\d?\.?$")
 CLOCK = re.compile(r"00:\d\d?:\d\d?")
 CLOCK_LINE = 5
+# Whether Orca came to a game already dealt, its clock running.
+DEALT = os.environ["GAME_DEALT"] == "1"
 
 log = open(sys.argv[1], encoding="utf-8", errors="replace")
 log.read()  # what Orca spoke before this game
@@ -348,25 +350,34 @@ def UnderBanner(review, line):
 review = Review()
 review.Enter()
 lines = [CAPTION] + ReadWindow()
-if [Words(line) for line in lines[1:5]] != [Row(SOLVED, r) for r in range(SIDE)] \
-        or lines[CLOCK_LINE] != "00:00:00" or lines[6] != PICTURE:
-    Fail(f"review read the window at start as {lines}")
-
-# The deal, from the picture: Orca speaks the new board, row by row.
-board = list(Click("the deal", DEAL).groups())
-if sorted(board) != sorted(SOLVED) or board[15] != "blank" or board == SOLVED:
-    Fail(f"the deal was spoken as {board}")
+if DEALT:
+    # Orca came to a game under way: the board is learnt from review, and the clock runs.
+    board = [word for line in lines[1:5] for word in Words(line)]
+    if sorted(board) != sorted(SOLVED) or board == SOLVED or not CLOCK.fullmatch(
+            lines[CLOCK_LINE]) or lines[CLOCK_LINE] == "00:00:00" or lines[6] != PICTURE:
+        Fail(f"review read the game under way as {lines}")
+    print(f"the game under way, as review read it: {' '.join(board)}, the clock at "
+          f"{lines[CLOCK_LINE]}")
+else:
+    if [Words(line) for line in lines[1:5]] != [Row(SOLVED, r) for r in range(SIDE)] \
+            or lines[CLOCK_LINE] != "00:00:00" or lines[6] != PICTURE:
+        Fail(f"review read the window at start as {lines}")
+    # The deal, from the picture: Orca speaks the new board, row by row.
+    board = list(Click("the deal", DEAL).groups())
+    if sorted(board) != sorted(SOLVED) or board[15] != "blank" or board == SOLVED:
+        Fail(f"the deal was spoken as {board}")
+    print(f"the deal, as Orca spoke it: {' '.join(board)}")
 moves = Solve(board)
 if moves is None:
     Fail(f"the board {board} cannot be solved")
-print(f"the deal, as Orca spoke it: {' '.join(board)}; {len(moves)} moves to solve it")
+print(f"{len(moves)} moves to solve it")
 
 # Review reads the clock as it runs, first while it shows one digit of seconds: a review that
 # reads a text again only as far as it read it first, never told that it changed, would read
 # it short once it shows two, as the completed game's clock is read below.
-clock = review.ToLine(CLOCK_LINE)
-while clock == "00:00:00":
-    clock = review.CurrentLine()
+clock = review.ToLine(CLOCK_LINE).strip()
+while clock == lines[CLOCK_LINE]:
+    clock = review.CurrentLine().strip()
 if not CLOCK.fullmatch(clock):
     Fail(f"after the deal, review read the clock as {clock!r}")
 print(f"the clock, as review read it once it ran: {clock}")
@@ -443,8 +454,9 @@ WaitFor(lambda: released + releases_lost >= pressed,
 
 # Each move and each deal is spoken once.
 told = [u for u in said if MOVE.search(u) or DEAL.search(u)]
-if len(told) != len(moves) + 2:
-    Fail(f"Orca spoke {len(told)} moves and deals, for {len(moves)} moves and 2 deals")
+deals = 1 if DEALT else 2
+if len(told) != len(moves) + deals:
+    Fail(f"Orca spoke {len(told)} moves and deals, for {len(moves)} moves and {deals} deals")
 print("Orca said, in order:\n  " + "\n  ".join(said))
 print(f"a whole game played through Orca alone, {len(moves)} moves")
 if lost:

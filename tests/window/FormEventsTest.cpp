@@ -4,6 +4,7 @@
 #include "AccessibleParts.h"
 #include "Banner.h"
 #include "Board.h"
+#include "Clock.h"
 #include "GridTextMeasure.h"
 #include "HitTest.h"
 #include "RecordingControls.h"
@@ -158,7 +159,7 @@ TEST(FormEvents, ADealThatComesOutSolvedIsReportedAtTheFirstTick) {
 // What an event should report, found the long way: from the form before and after it.
 FormReport ReportFromTheForms(std::optional<ControlId> clicked, const Form& before,
                               const Form& after) {
-    const std::string clockWas = TextOf(before, AccessiblePart::Clock);
+    const std::string clockWas = ClockText(before);
     if (!clicked) {
         if (!before.TimerOn())
             return {};

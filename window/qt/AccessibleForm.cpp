@@ -328,8 +328,9 @@ public:
         : AccessibleNode(widget, window), layout_(LayoutOf(part)) {}
 
     QString text(QAccessible::Text t) const override {
+        // The name, without the padding that a reader's review needs of the text.
         if (t == QAccessible::Name)
-            return Text();
+            return Text().trimmed();
         if (t == QAccessible::Description)
             return ToQString(DescriptionOf(form(), layout_.part));
         return {};
