@@ -144,15 +144,6 @@ bool IsShown(const Form& form, AccessiblePart part) {
     return form.AnyVisible(LayoutOf(part).controls);
 }
 
-std::vector<AccessiblePart> ShownParts(const Form& form) {
-    std::vector<AccessiblePart> shown;
-    for (const AccessiblePartLayout& layout : kParts) {
-        if (IsShown(form, layout.part))
-            shown.push_back(layout.part);
-    }
-    return shown;
-}
-
 std::string TextOf(const Form& form, AccessiblePart part) {
     const AccessiblePartLayout& layout = LayoutOf(part);
     if (!layout.name.empty())

@@ -49,8 +49,7 @@ inline constexpr std::string_view kStartPictureWord = "התחל";
 [[nodiscard]] std::span<const AccessiblePartLayout> AccessibleParts();
 [[nodiscard]] const AccessiblePartLayout& LayoutOf(AccessiblePart part);
 
-// The parts shown now: the banner only while its rows are.
-[[nodiscard]] std::vector<AccessiblePart> ShownParts(const Form& form);
+// Whether the part shows now: the banner only while its rows do.
 [[nodiscard]] bool IsShown(const Form& form, AccessiblePart part);
 
 // The part's text as a screen reader reads it: the clock as one time, the banner's rows as one

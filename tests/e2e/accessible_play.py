@@ -118,8 +118,10 @@ def Told(text):
     return bool(node and EventsFrom("object:state-changed:showing", [node]))
 
 
-def Notification(frame, name):
-    found = [n for n in PartsByRole(frame).get(pyatspi.ROLE_NOTIFICATION, []) if n.name == name]
+def Notification(frame, name, showing=True):
+    """The window's notification of that name that shows, or, showing=False, that is hidden."""
+    found = [n for n in PartsByRole(frame).get(pyatspi.ROLE_NOTIFICATION, [])
+             if n.name == name and Showing([n]) == [showing]]
     return found[0] if found else None
 
 
@@ -132,7 +134,8 @@ pyatspi.Registry.registerEventListener(Record, "object:property-change:accessibl
                                        "object:announcement")
 frame = Await("the game's window in the accessible tree", FindFrame)
 
-# The window at start: the caption, the board in order, the clock, the picture; no banner.
+# The window at start: the caption, the board in order, the clock, the picture; the banner hidden,
+# a child all the same, so that a reader meets it before it shows.
 board = OnlyPart(frame, pyatspi.ROLE_TABLE)
 clock_and_caption = PartsByRole(frame).get(pyatspi.ROLE_LABEL, [])
 texts = sorted(TextOf(label) for label in clock_and_caption)
@@ -142,8 +145,11 @@ clock = next(label for label in clock_and_caption if TextOf(label) == "00:00:00"
 picture = OnlyPart(frame, pyatspi.ROLE_PUSH_BUTTON)
 if picture.name != PICTURE or picture.description != "התחל, the word on the picture: start":
     Fail(f"the start picture is named {picture.name!r}, described {picture.description!r}")
-if pyatspi.ROLE_NOTIFICATION in PartsByRole(frame):
+if any(Showing(PartsByRole(frame).get(pyatspi.ROLE_NOTIFICATION, []))):
     Fail("a banner shows before the game is played")
+hidden_banner = Notification(frame, BANNER, showing=False)
+if hidden_banner is None:
+    Fail("the hidden banner is not among the window's children")
 if Names(board) != SOLVED:
     Fail(f"the cells read {Names(board)} at start")
 table = board.queryTable()
@@ -190,6 +196,8 @@ for cell in presses:
 if Names(board) != SOLVED:
     Fail(f"the solver's presses left {Names(board)}")
 banner = Await("the banner", lambda: Notification(frame, BANNER))
+if banner != hidden_banner:
+    Fail("the banner that shows is not the one the window had hidden")
 if TextOf(banner) != BANNER or not banner.description.startswith("Time 00:"):
     Fail(f"the banner reads {TextOf(banner)!r}, described {banner.description!r}")
 # Under the banner, the board's rows read as its lines, and no tile.

@@ -46,17 +46,6 @@ reading=$(/usr/bin/python3 "$here/orca_readings.py" "$orca_version" "$TITLE") ||
 }
 eval "$reading"
 export ORCA_VERSION=$orca_version
-# Orca 48 under GNOME Shell 48, switched on after the game, at times never hears the completion
-# of the game then played (2 of 5 first runs in a fresh Debian 13 root; issue 31): it takes the
-# banner for a dead object as the banner comes, and ignores its showing. Orca 48 keeps the
-# objects it found dead by their Python object's hash, which a new object may take once a dead
-# one is gone, and the Shell leaves many dead as Orca starts; it forgets them within a minute.
-# Until that is settled, this one pairing is left out, and says so.
-if [ "$desktop" = gnome ] && [ "${orca_version%%.*}" = 48 ]; then
-    echo "left out: under GNOME Shell, Orca $orca_version at times never hears the completion of a game it came to late (issue 31)"
-    exit 77
-fi
-
 # speech-dispatcher with the dummy module alone, its sound going nowhere, on a socket of the
 # session's own; Orca finds it through SPEECHD_ADDRESS.
 StartSpeech() {

@@ -154,11 +154,13 @@ TEST_F(AccessibleFormTest, TheWindowReadsAsItsPartsAndTheBoardAsAFourByFourTable
         QString name;
         bool text;    // read-only text for the reader
         bool pressed; // one action, Press
+        bool hidden;  // a child all the same, so that a reader meets it before it shows
     } parts[] = {
-        {QAccessible::StaticText, "Put the tiles in order", true, false},
-        {QAccessible::Table, "", false, false},
-        {QAccessible::StaticText, "00:00:00", true, false},
-        {QAccessible::Button, "Start a new game", false, true},
+        {QAccessible::StaticText, "Put the tiles in order", true, false, false},
+        {QAccessible::Notification, kBanner, true, false, true},
+        {QAccessible::Table, "", false, false, false},
+        {QAccessible::StaticText, "00:00:00", true, false, false},
+        {QAccessible::Button, "Start a new game", false, true, false},
     };
     ASSERT_EQ(tree->childCount(), static_cast<int>(std::size(parts)));
     for (int i = 0; i < tree->childCount(); ++i) {
@@ -169,7 +171,7 @@ TEST_F(AccessibleFormTest, TheWindowReadsAsItsPartsAndTheBoardAsAFourByFourTable
         EXPECT_EQ(part->parent(), tree) << i;
         EXPECT_EQ(tree->indexOfChild(part), i);
         EXPECT_FALSE(part->state().focusable) << i;
-        EXPECT_FALSE(part->state().invisible) << i;
+        EXPECT_EQ(part->state().invisible, expected.hidden) << i;
         EXPECT_EQ(part->textInterface() != nullptr, expected.text) << i;
         if (expected.text) {
             EXPECT_EQ(part->textInterface()->text(0, part->textInterface()->characterCount()),
@@ -333,7 +335,7 @@ TEST_F(AccessibleFormTest, EachCharacterLiesOverItsGlyph) {
     PressCell(12);
     Tick();
     expectAll("in play");
-    QAccessibleInterface* clock = Tree()->child(2);
+    QAccessibleInterface* clock = Tree()->child(3);
     ASSERT_EQ(clock->text(QAccessible::Name), "00:00:1");
     // The clock's fields, short of the edge of the panel's frame, which runs over them.
     QRegion clockArea;
@@ -364,12 +366,15 @@ TEST_F(AccessibleFormTest, EachCharacterLiesOverItsGlyph) {
 
 // The banner lies where it is drawn, over the board, and reads line by line as its rows show;
 // the board and its cells under it are not seen while it covers them, and a point over it finds
-// it.
+// it. It is the same child of the window before, while and after it shows, hidden but for then.
 TEST_F(AccessibleFormTest, TheBannerLiesOverTheBoardAndReadsAsItsRows) {
-    PressPicture();
-    Tick();
     QAccessibleInterface* banner = PartWith(QAccessible::Notification);
     ASSERT_TRUE(banner);
+    EXPECT_TRUE(banner->state().invisible);
+    PressPicture();
+    Tick();
+    ASSERT_EQ(PartWith(QAccessible::Notification), banner);
+    EXPECT_FALSE(banner->state().invisible);
     ASSERT_EQ(banner->text(QAccessible::Name), kBanner);
     QRect drawn;
     for (const ControlId row : LayoutOf(AccessiblePart::Banner).controls)
@@ -390,6 +395,8 @@ TEST_F(AccessibleFormTest, TheBannerLiesOverTheBoardAndReadsAsItsRows) {
     const QPoint middle = banner->rect().center();
     EXPECT_EQ(Tree()->childAt(middle.x(), middle.y()), banner);
     PressPicture();
+    EXPECT_EQ(PartWith(QAccessible::Notification), banner);
+    EXPECT_TRUE(banner->state().invisible);
     EXPECT_FALSE(PartWith(QAccessible::Table)->state().invisible);
     for (int k = 1; k <= kCellCount; ++k)
         EXPECT_FALSE(Cell(k)->state().invisible) << k;
@@ -408,18 +415,17 @@ TEST_F(AccessibleFormTest, AMoveIsQtsOwnAnnouncement) {
                             true};
     EXPECT_EQ(std::ranges::count(announced, told), 1);
     EXPECT_EQ(Tree()->childCount(), parts);
-    EXPECT_FALSE(PartWith(QAccessible::Notification));
 }
 #else
 // A move is told by a notification that has no place on the screen, so that review, which reads
 // what lies on the screen, never reads it.
 TEST_F(AccessibleFormTest, TheAnnouncementHasNoPlaceOnTheScreen) {
     PressCell(12);
-    QAccessibleInterface* told = PartWith(QAccessible::Notification);
+    QAccessibleInterface* told = Tree()->child(Tree()->childCount() - 1);
     ASSERT_TRUE(told);
+    EXPECT_EQ(told->role(), QAccessible::Notification);
     EXPECT_EQ(told->text(QAccessible::Name), "12 moved down, blank at row 3, column 4");
     EXPECT_TRUE(told->rect().isEmpty());
-    EXPECT_EQ(Tree()->indexOfChild(told), Tree()->childCount() - 1);
 }
 #endif
 
@@ -542,7 +548,7 @@ std::vector<EventCase> EventCases() {
     const Step clickCell15 = [](AccessibleFormTest& t) {
         t.Click(ControlId::Label15);
     };
-    const QStringList waiting = {"Put the tiles in order", "", "00:00:00", kPicture};
+    const QStringList waiting = {"Put the tiles in order", kBanner, "", "00:00:00", kPicture};
     // The window's children, and the notification node where it tells the last sentence.
     const auto toldAfter = [](QStringList parts, [[maybe_unused]] const QString& told) {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
@@ -580,15 +586,14 @@ std::vector<EventCase> EventCases() {
          {pressPicture, pressCell(12)},
          tick,
          ClockEdited("00:00:1", "6 '00' '1 '"),
-         toldAfter({"Put the tiles in order", "", "00:00:1", kPicture}, kTwelveDown),
+         toldAfter({"Put the tiles in order", kBanner, "", "00:00:1", kPicture}, kTwelveDown),
          kTwelveMoved,
          true},
         {"the tick that completes the game",
          {pressPicture},
          tick,
          Then(Then(ClockEdited("00:00:1", "6 '00' '1 '"),
-                   {{QAccessible::ObjectCreated, QAccessible::Notification, kBanner},
-                    {QAccessible::ObjectShow, QAccessible::Notification, kBanner}}),
+                   {{QAccessible::ObjectShow, QAccessible::Notification, kBanner}}),
               BannerOverCells(true)),
          completed,
          kCovered,
@@ -604,12 +609,7 @@ std::vector<EventCase> EventCases() {
          {pressPicture, tick},
          pressPicture,
          Then(Then(Then(ClockEdited("00:00:00", "6 '1 ' '00'"),
-                        {{QAccessible::ObjectHide, QAccessible::Notification, kBanner, {}, true},
-                         {QAccessible::ObjectDestroyed,
-                          QAccessible::Notification,
-                          kBanner,
-                          {},
-                          true}}),
+                        {{QAccessible::ObjectHide, QAccessible::Notification, kBanner, {}, true}}),
                    BannerOverCells(false)),
               Then(Untold(kSolvedDeal), Told(kSolvedDeal))),
          toldAfter(waiting, kSolvedDeal),

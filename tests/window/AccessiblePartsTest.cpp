@@ -173,12 +173,20 @@ TEST(AccessibleParts, CellTextsAreWhatShowsThereAsWideAsTheCellCanShow) {
     }
 }
 
-TEST(AccessibleParts, TheBannerIsAPartOnlyWhileItShows) {
+TEST(AccessibleParts, TheBannerShowsOnlyOnceTheGameIsDone) {
     using enum AccessiblePart;
+    const auto shown = [](const Form& form) {
+        std::vector<AccessiblePart> parts;
+        for (const AccessiblePartLayout& layout : AccessibleParts()) {
+            if (IsShown(form, layout.part))
+                parts.push_back(layout.part);
+        }
+        return parts;
+    };
     Form form;
-    EXPECT_EQ(ShownParts(form), (std::vector{Caption, Board, Clock, StartPicture}));
+    EXPECT_EQ(shown(form), (std::vector{Caption, Board, Clock, StartPicture}));
     ShowBanner(form);
-    EXPECT_EQ(ShownParts(form), (std::vector{Caption, Banner, Board, Clock, StartPicture}));
+    EXPECT_EQ(shown(form), (std::vector{Caption, Banner, Board, Clock, StartPicture}));
 }
 
 TEST(AccessibleParts, EachPartKnowsItsControls) {

@@ -539,8 +539,8 @@ private:
 
     std::vector<QAccessibleInterface*> Children() const {
         std::vector<QAccessibleInterface*> children;
-        for (const AccessiblePart part : ShownParts(widget_.form()))
-            children.push_back(Part(part));
+        for (const AccessiblePartLayout& layout : AccessibleParts())
+            children.push_back(Part(layout.part));
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         if (Announcement().Joined())
             children.push_back(&Announcement());
@@ -617,21 +617,21 @@ void AnnounceReport(FormWidget& widget, const FormReport& report) {
         Send(QAccessibleEvent(window->Cell(k), QAccessible::NameChanged));
     if (const auto& edit = changes.clockEdit)
         SendTextEdit(window->Part(AccessiblePart::Clock), *edit);
-    // A part that shows joins the window's children and one that hides leaves them: at-spi
-    // hears of it as children added and removed. The board under the banner is hidden, and
-    // shown again, which Qt's bridge tells as the change of its showing state, so that a reader
-    // that keeps what it read (Orca 43's cache) leaves it out of a review built under the
-    // banner, where the banner reads its lines.
+    // The banner and the board under it are shown and hidden, never added or removed: Qt's
+    // bridge tells each as the change of its showing state. A reader that keeps what it read
+    // (Orca 43's cache) leaves the hidden board out of a review built under the banner, where
+    // the banner reads its lines. The banner stays among the window's children while hidden, so
+    // that a reader meets it as it first reads the window, not only as it shows: Orca 48 takes
+    // an object it first meets for a dead one whose address it was given, and ignores its
+    // showing, for up to a minute after a GNOME Shell notification has closed.
     QAccessibleInterface* banner = window->Part(AccessiblePart::Banner);
     QAccessibleInterface* board = window->Part(AccessiblePart::Board);
     if (changes.bannerShown) {
-        Send(QAccessibleEvent(banner, QAccessible::ObjectCreated));
         Send(QAccessibleEvent(banner, QAccessible::ObjectShow));
         Send(QAccessibleEvent(board, QAccessible::ObjectHide));
     }
     if (changes.bannerHidden) {
         Send(QAccessibleEvent(banner, QAccessible::ObjectHide));
-        Send(QAccessibleEvent(banner, QAccessible::ObjectDestroyed));
         Send(QAccessibleEvent(board, QAccessible::ObjectShow));
     }
     // A cell the banner comes to cover or leaves shows another text and name, and is hidden or
