@@ -26,7 +26,7 @@ reader=${3:-first}
 desktop=${4:-openbox}
 game=${5:-unplayed}
 case $reader in first | status | bus) ;; *) Fail "no such time for Orca to come: $reader" ;; esac
-case $desktop in openbox | gnome) ;; *) Fail "no such desktop: $desktop" ;; esac
+case $desktop in openbox | gnome | gnome-wayland) ;; *) Fail "no such desktop: $desktop" ;; esac
 case $reader:$game in *:unplayed | status:dealt | bus:dealt) ;; *) Fail "Orca, $reader, cannot find the game $game" ;; esac
 here=$(dirname "$0")
 source "$here/../harness/desktopsession.sh"
@@ -113,20 +113,20 @@ mkdir -p "$HOME"
 case $reader:$desktop in
 first:*) StartAccessibilityBus ;;
 status:openbox) StartAccessibilityBusSwitchedOff ;;
-status:gnome | bus:openbox) OfferAccessibilityBus ;;
-bus:gnome) Fail "GNOME Shell starts the accessibility bus before any program" ;;
+status:gnome* | bus:openbox) OfferAccessibilityBus ;;
+bus:gnome*) Fail "GNOME Shell starts the accessibility bus before any program" ;;
 esac
 # The player holds each key until Orca has answered it, as a hand does, and the X server repeats
 # no key held.
 if [ "$desktop" = gnome ] && ShellHasX11Mode; then
     StartGnomeShell -r
     WaitFor AccessibilityBusRuns || Fail "GNOME Shell did not start the accessibility bus"
-elif [ "$desktop" = gnome ]; then
-    # A Shell with no X11 mode runs here as a headless Wayland compositor without XWayland: Orca
-    # hears the player's keys through the Shell's keyboard monitor, which orca_play.py presses
-    # through a remote desktop session of Mutter's, and the window is closed by a signal, with
-    # no X client to ask the Shell to close it.
-    StartGnomeShellOnWayland
+elif [ "$desktop" = gnome ] || [ "$desktop" = gnome-wayland ]; then
+    # A Shell with no X11 mode runs here as a headless Wayland compositor without XWayland, and
+    # GNOME's Wayland session as one with it: Orca hears the player's keys through the Shell's
+    # keyboard monitor, which orca_play.py presses through a remote desktop session of Mutter's,
+    # and the window is closed by a signal, as the game may be a Wayland client.
+    StartGnomeShellOnWayland "$([ "$desktop" = gnome-wayland ] && echo xwayland)"
     WaitFor AccessibilityBusRuns || Fail "GNOME Shell did not start the accessibility bus"
     CloseApp() { TerminateApp; }
 else

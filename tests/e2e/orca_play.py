@@ -176,7 +176,8 @@ class MutterKeyboard:
                   GLib.Variant("(ub)", (self.CODES[key], down)))
 
 
-keyboard = Keyboard() if os.environ.get("DISPLAY") else MutterKeyboard()
+# On Wayland an X display, if any, is XWayland's, whose test keys reach only its own clients.
+keyboard = MutterKeyboard() if os.environ.get("XDG_SESSION_TYPE") == "wayland" else Keyboard()
 
 # Orca reads a key pressed twice within its double-click time (half a second) as another command:
 # the current line twice is that line spelled.

@@ -65,18 +65,35 @@ StartGnomeShell() {
 }
 
 # GNOME Shell as a headless Wayland compositor of 1024 x 768 pixels without XWayland, with its
-# own buses, its overview closed; sets WAYLAND_DISPLAY and waits until the Shell answers.
+# own buses, its overview closed; sets WAYLAND_DISPLAY and waits until the Shell answers. Given
+# "xwayland", with XWayland, as GNOME's Wayland session runs: DISPLAY is then its X display, for
+# the session's programs and, as gnome-session gives it, for the session bus's services.
 StartGnomeShellOnWayland() {
     NeedsShellMode --headless
+    local x11=--no-x11
+    if [ "${1:-}" = xwayland ]; then
+        NeedCommands Xwayland
+        x11=
+        # The Shell puts XWayland's socket there, and will not make the folder itself.
+        [ -d /tmp/.X11-unix ] || mkdir -m 1777 /tmp/.X11-unix
+    fi
     UsePrivateHome
     StartBuses
     unset DISPLAY
     export XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=GNOME WAYLAND_DISPLAY=mavrilo-gnome
     XDG_DATA_DIRS=$(ShellModeWithoutOverview) Background gnome-shell.log \
-        gnome-shell --headless --wayland --no-x11 --virtual-monitor 1024x768 \
+        gnome-shell --headless --wayland $x11 --virtual-monitor 1024x768 \
         --wayland-display="$WAYLAND_DISPLAY" --mode=mavrilo
     AwaitStart "GNOME Shell" "$LAST_PID" ShellWindows
     UseScreenshots ShellScreenshot
+    [ -z "$x11" ] || return 0
+    DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' \
+        "$XSESSION_DIR/gnome-shell.log")
+    [ -n "$DISPLAY" ] || Fail "GNOME Shell named no X display of XWayland's"
+    export DISPLAY
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.UpdateActivationEnvironment dict:string:string:DISPLAY,"$DISPLAY" \
+        >/dev/null
 }
 
 # The titles of the windows that GNOME Shell's window tracker holds, a line each: the list that
