@@ -12,10 +12,11 @@
 # READER says when Orca comes: "first", before the game, as above; or switched on once the game
 # shows, with no starts before: "status", where the accessibility bus runs with its status off
 # (a desktop session before its screen reader is switched on), or "bus", where Orca starts the
-# bus too. DESKTOP is the session's: "openbox", or "gnome", GNOME Shell on X11, or on Wayland
-# where the Shell has no X11 mode, which starts the accessibility bus itself as it starts, with
-# its status off, as in a GNOME session before its screen reader is switched on; there the bus
-# never comes after the game. GAME says what Orca finds: "unplayed", the game as it starts, or
+# bus too. DESKTOP is the session's: "openbox"; "gnome", GNOME Shell on X11, or on Wayland
+# without XWayland where the Shell has no X11 mode; or "gnome-wayland", GNOME's Wayland session,
+# the Shell on Wayland with XWayland. The Shell starts the accessibility bus itself as it
+# starts, with its status off, as in a GNOME session before its screen reader is switched on;
+# there the bus never comes after the game. GAME says what Orca finds: "unplayed", the game as it starts, or
 # "dealt", where Orca comes late to a game dealt and two tiles moved with the mouse, its clock
 # running, as a player who switches the screen reader on mid-game finds it.
 # Usage: orca_e2e.sh EXECUTABLE [STARTS [READER [DESKTOP [GAME]]]]
@@ -45,7 +46,14 @@ reading=$(/usr/bin/python3 "$here/orca_readings.py" "$orca_version" "$TITLE") ||
     Fail "orca_readings.py failed: $reading"
 }
 eval "$reading"
-export ORCA_VERSION=$orca_version
+export ORCA_VERSION=$orca_version# Orca 43 under GNOME Shell 43 on Wayland gets the keys that orca_play.py presses through
+# Mutter's remote desktop out of order, a release before its press, as it makes its keymap
+# again at each (Debian 12, 2 January 2027); that pairing is left out, and says so.
+if [ "$desktop" = gnome-wayland ] && [ "${orca_version%%.*}" = 43 ]; then
+    echo "left out: Orca $orca_version under GNOME Shell on Wayland gets this test's keys out of order"
+    exit 77
+fi
+
 # speech-dispatcher with the dummy module alone, its sound going nowhere, on a socket of the
 # session's own; Orca finds it through SPEECHD_ADDRESS.
 StartSpeech() {

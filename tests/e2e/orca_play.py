@@ -212,11 +212,11 @@ def Press(key, expect, what):
     would have it build the list afresh, at the window's top, at every key. A press that never
     reached Orca, its release alone in Orca's log, is pressed again and counted."""
     global last_key, pressed, lost
-    if last_key[0] == key:
-        time.sleep(max(0.0, last_key[1] + 2 * DOUBLE_CLICK_S - time.monotonic()))
     Heard()
     deadline = Deadline()
     while True:
+        if last_key[0] == key:
+            time.sleep(max(0.0, last_key[1] + 2 * DOUBLE_CLICK_S - time.monotonic()))
         pressed += 1
         keyboard.Send(key, True)
         last_key = (key, time.monotonic())
@@ -229,6 +229,8 @@ def Press(key, expect, what):
             return answer
         if released + releases_lost < pressed or received + lost == pressed:
             Fail(f"after {key}, Orca never said {what}")
+        # Orca counts the press again from the release it had, as a second click.
+        last_key = (key, time.monotonic())
         lost += 1
         print(f"Orca received the release of {key} alone, and it was pressed again")
 

@@ -91,6 +91,12 @@ StartGnomeShellOnWayland() {
         "$XSESSION_DIR/gnome-shell.log")
     [ -n "$DISPLAY" ] || Fail "GNOME Shell named no X display of XWayland's"
     export DISPLAY
+    # Where XWayland asks for a cookie, the Shell keeps it in the runtime folder; gnome-session
+    # would give its path to the session's programs.
+    local cookie
+    for cookie in "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*; do
+        [ -f "$cookie" ] && export XAUTHORITY=$cookie
+    done
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.UpdateActivationEnvironment dict:string:string:DISPLAY,"$DISPLAY" \
         >/dev/null

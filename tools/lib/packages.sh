@@ -118,11 +118,12 @@ SCREEN_READER_PACKAGES=(orca speech-dispatcher libx11-6 libxtst6)
 # accessibility on offscreen; a private session bus with at-spi's accessibility bus, and Python's
 # AT-SPI client to read the game as a screen reader does; and the real desktops of
 # tests/harness/desktopsession.sh: GNOME Shell with a system bus of its own too and Python's GLib
-# binding to ask it for its windows, sway with grim to take its screenshots.
+# binding to ask it for its windows, and XWayland, through which GNOME's Wayland session runs its
+# X clients, the game among them, sway with grim to take its screenshots.
 TEST_PACKAGES=(libgtest-dev "${X_SESSION_PACKAGES[@]}" xauth fontconfig
     weston qt6-wayland desktop-file-utils appstream strace binutils "${PACKAGE_PACKAGES[@]}"
     lintian licensecheck qt6-base-private-dev dbus-daemon dbus-bin at-spi2-core python3-pyatspi
-    gir1.2-atspi-2.0 gnome-shell python3-gi sway grim "${DEBIAN_CHECK_PACKAGES[@]}"
+    gir1.2-atspi-2.0 gnome-shell python3-gi xwayland sway grim "${DEBIAN_CHECK_PACKAGES[@]}"
     "${RECOMMENDED_PACKAGES[@]}" "${SCREEN_READER_PACKAGES[@]}")
 
 # Parallel jobs for builds and ctest, one a core unless MAVRILO_JOBS caps them on a shared
