@@ -46,7 +46,8 @@ reading=$(/usr/bin/python3 "$here/orca_readings.py" "$orca_version" "$TITLE") ||
     Fail "orca_readings.py failed: $reading"
 }
 eval "$reading"
-export ORCA_VERSION=$orca_version# Orca 43 under GNOME Shell 43 on Wayland gets the keys that orca_play.py presses through
+export ORCA_VERSION=$orca_version
+# Orca 43 under GNOME Shell 43 on Wayland gets the keys that orca_play.py presses through
 # Mutter's remote desktop out of order, a release before its press, as it makes its keymap
 # again at each (Debian 12, 2 January 2027); that pairing is left out, and says so.
 if [ "$desktop" = gnome-wayland ] && [ "${orca_version%%.*}" = 43 ]; then
