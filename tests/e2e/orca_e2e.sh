@@ -54,13 +54,6 @@ if [ "$desktop" = gnome-wayland ] && [ "${orca_version%%.*}" = 43 ]; then
     echo "left out: Orca $orca_version under GNOME Shell on Wayland gets this test's keys out of order"
     exit 77
 fi
-# Under GNOME Shell 51 (unstable, no X11 mode) the frame that mutter-x11-frames draws around the
-# game's XWayland window at times stays 51 x 88 pixels at the screen's corner in this session,
-# the game unseen (2 January 2027, not yet understood); there "gnome" tests the Shell on Wayland.
-if [ "$desktop" = gnome-wayland ] && ! ShellHasX11Mode; then
-    echo "left out: $(gnome-shell --version) at times leaves the game's XWayland frame unsized here"
-    exit 77
-fi
 
 # speech-dispatcher with the dummy module alone, its sound going nowhere, on a socket of the
 # session's own; Orca finds it through SPEECHD_ADDRESS.

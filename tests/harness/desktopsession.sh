@@ -100,6 +100,26 @@ StartGnomeShellOnWayland() {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.UpdateActivationEnvironment dict:string:string:DISPLAY,"$DISPLAY" \
         >/dev/null
+    WaitFor XWaylandFramesReady || Fail "GNOME Shell never framed an X window at its size"
+}
+
+# GNOME Shell 51 gives an X window mapped in its first seconds a frame of 51 x 88 pixels that
+# stays so, whatever the window (xmessage's too), and the window goes unseen; a session's
+# programs come later. XWayland's windows are framed once a probe's frame is as wide as the
+# probe. A Shell that draws its frames itself, without mutter-x11-frames, frames them at once.
+XWaylandFramesReady() {
+    [ -x /usr/libexec/mutter-x11-frames ] || return 0
+    xmessage -geometry 200x100 -title mavrilo-probe probe 2>/dev/null &
+    local probe=$! width=
+    for _ in $(seq 20); do
+        width=$(xwininfo -root -tree 2>/dev/null |
+            sed -n 's/.*"mavrilo-probe": ("mutter-x11-frames".*  \([0-9]*\)x[0-9]*+.*/\1/p')
+        [ -n "$width" ] && break
+        sleep 0.1
+    done
+    kill "$probe" 2>/dev/null
+    wait "$probe" 2>/dev/null
+    [ -n "$width" ] && [ "$width" -ge 200 ]
 }
 
 # The titles of the windows that GNOME Shell's window tracker holds, a line each: the list that
