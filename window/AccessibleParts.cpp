@@ -148,23 +148,26 @@ std::string TextOf(const Form& form, AccessiblePart part) {
     const AccessiblePartLayout& layout = LayoutOf(part);
     if (!layout.name.empty())
         return std::string(layout.name);
-    const std::string_view separator = SeparatorOf(part);
     std::string text;
-    for (const ControlId id : layout.controls) {
-        const std::string piece = form.LabelText(id);
-        if (piece.empty())
-            continue;
-        if (!text.empty())
-            text += separator;
-        text += piece;
-    }
+    for (const TextShare& share : SharesOf(form, part))
+        text += share.text;
     return PaddedTo(layout.width, std::move(text));
 }
 
-// The clock's fields and colons make one time; the banner's rows, some of them empty, one
-// message.
-std::string_view SeparatorOf(AccessiblePart part) {
-    return part == AccessiblePart::Banner ? " " : "";
+std::vector<TextShare> SharesOf(const Form& form, AccessiblePart part) {
+    // The clock's fields and colons make one time; the banner's rows, some of them empty, one
+    // message.
+    const std::string_view separator = part == AccessiblePart::Banner ? " " : "";
+    std::vector<TextShare> shares;
+    for (const ControlId id : LayoutOf(part).controls) {
+        std::string text = form.LabelText(id);
+        if (text.empty())
+            continue;
+        if (!shares.empty())
+            shares.back().text += separator;
+        shares.push_back({id, std::move(text)});
+    }
+    return shares;
 }
 
 std::string DescriptionOf(const Form& form, AccessiblePart part) {

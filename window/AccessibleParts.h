@@ -53,9 +53,17 @@ inline constexpr std::string_view kStartPictureWord = "התחל";
 [[nodiscard]] bool IsShown(const Form& form, AccessiblePart part);
 
 // The part's text as a screen reader reads it: the clock as one time, the banner's rows as one
-// message, its controls' texts joined by the part's separator, empty ones left out.
+// message, its controls' shares joined, then padded to the part's width.
 [[nodiscard]] std::string TextOf(const Form& form, AccessiblePart part);
-[[nodiscard]] std::string_view SeparatorOf(AccessiblePart part);
+
+// A control's share of its part's text: the control's own text, and the part's separator after
+// it where another share follows; a control with no text has no share.
+struct TextShare {
+    ControlId control{};
+    std::string text;
+    friend bool operator==(const TextShare&, const TextShare&) = default;
+};
+[[nodiscard]] std::vector<TextShare> SharesOf(const Form& form, AccessiblePart part);
 
 // What a reader tells on demand beside the text: the time the banner's game took, the start
 // picture's word.

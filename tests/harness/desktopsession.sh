@@ -44,6 +44,13 @@ ShellModeWithoutOverview() {
     echo "$data:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
 }
 
+# As gnome-session does, the session bus starts its services on the session's X display.
+GiveSessionBusTheDisplay() {
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.UpdateActivationEnvironment dict:string:string:DISPLAY,"$DISPLAY" \
+        >/dev/null
+}
+
 # GNOME Shell as the X11 window manager and compositor of a private X server, as GNOME runs on
 # Xorg, with its own buses, its overview closed as once a program is started from it; sets
 # DISPLAY and waits until the Shell answers. Options given go to the X server, as StartXServer
@@ -53,11 +60,9 @@ StartGnomeShell() {
     UsePrivateHome
     StartXServer "$@"
     StartBuses
-    # As gnome-session does, the session bus starts its services on the session's display: the
-    # accessibility bus's launcher, which the Shell starts, then names its bus on the root window.
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.UpdateActivationEnvironment dict:string:string:DISPLAY,"$DISPLAY" \
-        >/dev/null
+    # The accessibility bus's launcher, which the Shell starts, then names its bus on the root
+    # window.
+    GiveSessionBusTheDisplay
     export XDG_SESSION_TYPE=x11 XDG_CURRENT_DESKTOP=GNOME
     XDG_DATA_DIRS=$(ShellModeWithoutOverview) Background gnome-shell.log gnome-shell --x11 \
         --mode=mavrilo
@@ -97,9 +102,7 @@ StartGnomeShellOnWayland() {
     for cookie in "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.*; do
         [ -f "$cookie" ] && export XAUTHORITY=$cookie
     done
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.UpdateActivationEnvironment dict:string:string:DISPLAY,"$DISPLAY" \
-        >/dev/null
+    GiveSessionBusTheDisplay
     WaitFor XWaylandFramesReady || Fail "GNOME Shell never framed an X window at its size"
 }
 

@@ -88,6 +88,35 @@ TEST(AccessibleParts, ReadAsAScreenReaderReadsThem) {
     }
 }
 
+// Each control's share is where the Qt side finds its characters' places: the shares run in
+// reading order, skip the controls with no text, carry the separator, and make the text, the
+// padding after them.
+TEST(AccessibleParts, SharesSplitThePartsTextAmongItsControls) {
+    Form form;
+    ShowBanner(form);
+    const std::vector<TextShare> banner = {{ControlId::Label17, "Well done!!! "},
+                                           {ControlId::Label19, "You finished this "},
+                                           {ControlId::Label20, "game. "},
+                                           {ControlId::Label22, "Try agein!"}};
+    EXPECT_EQ(SharesOf(form, AccessiblePart::Banner), banner);
+    Unsolved(form);
+    Tick(form);
+    const std::vector<TextShare> clock = {{ControlId::lblh, "00"},
+                                          {ControlId::Label28, ":"},
+                                          {ControlId::lblm, "00"},
+                                          {ControlId::Label29, ":"},
+                                          {ControlId::lbls, "1"}};
+    EXPECT_EQ(SharesOf(form, AccessiblePart::Clock), clock);
+    for (const AccessiblePart part : {AccessiblePart::Banner, AccessiblePart::Clock}) {
+        std::string joined;
+        for (const TextShare& share : SharesOf(form, part))
+            joined += share.text;
+        const std::string text = TextOf(form, part);
+        EXPECT_EQ(text.substr(0, joined.size()), joined);
+        EXPECT_EQ(text.find_first_not_of(' ', joined.size()), std::string::npos);
+    }
+}
+
 TEST(AccessibleParts, DescribeOnDemandWhatTheirTextLeavesOut) {
     const struct {
         const char* what;

@@ -377,19 +377,11 @@ public:
 
 private:
     QString Text() const override { return ToQString(TextOf(form(), layout_.part)); }
-    // Each control's share of the text: its own, and the separator after it; the empty ones
-    // have none.
+    // Each control's share of the text, in Qt's characters.
     std::vector<TextPiece> Pieces() const {
-        const qsizetype separator = ToQString(SeparatorOf(layout_.part)).size();
         std::vector<TextPiece> pieces;
-        for (const ControlId id : layout_.controls) {
-            const qsizetype length = ToQString(form().LabelText(id)).size();
-            if (length == 0)
-                continue;
-            if (!pieces.empty())
-                pieces.back().length += separator;
-            pieces.push_back({id, length});
-        }
+        for (const auto& [control, text] : SharesOf(form(), layout_.part))
+            pieces.push_back({control, ToQString(text).size()});
         return pieces;
     }
     // The clock's fields and colons side by side, the banner's rows one above another, each
@@ -457,9 +449,10 @@ void TellActivation() {
     });
 }
 
-// The window: its children are the parts shown now, in reading order, and the notification
-// node while it tells. Qt asks for the window whenever it shows, whether or not assistive
-// technology runs; the parts are built only once something asks for more than the window.
+// The window: its children are its parts, in reading order, the banner among them hidden until
+// it shows, and the notification node while it tells. Qt asks for the window whenever it shows,
+// whether or not assistive technology runs; the parts are built only once something asks for
+// more than the window.
 class AccessibleFormWindow final : public QAccessibleWidget {
 public:
     explicit AccessibleFormWindow(FormWidget& widget)
